@@ -7,6 +7,7 @@ indul)
     # A persistent server spares every run its start-up. It and wine's services outlive this
     # script, so they must not hold the test's output open: their messages go to a log.
     naplo=$WINEPREFIX.log
+    mkdir -p "$WINEPREFIX" || exit 1
     if ! { wineserver -p && wineboot --init; } </dev/null >"$naplo" 2>&1; then
         cat "$naplo" >&2
         exit 1
