@@ -12,7 +12,8 @@ int main()
     std::cout << "21-ezesben melyik mit er?" << std::endl << std::endl;
     std::cout << "Melyik lapra vagy kivancsi? :";
 
-    char kartya;
+    // Set only by a successful read, so that memcheck sees any lookup of an unread card.
+    char kartya; // NOLINT(cppcoreguidelines-init-variables)
     if (!(std::cin >> kartya)) {
         // No card arrived: close the prompt line and leave nothing undefined to look up.
         std::cout << std::endl;

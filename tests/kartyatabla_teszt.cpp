@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "kartyatabla.h"
 
 namespace
@@ -16,8 +18,9 @@ constexpr lap lapok[] = {{'7', 7}, {'8', 8}, {'9', 9}, {'t', 10},
 
 TEST(keres, minden_bajtra)
 {
-    static_assert(sizeof lapok / sizeof lapok[0] == meret);
-    for (int bajt = 0; bajt < 256; ++bajt) {
+    static_assert(sizeof lapok / sizeof lapok[0] == meret, "one card for each table entry");
+    constexpr int bajtok = 1 << CHAR_BIT;
+    for (int bajt = 0; bajt < bajtok; ++bajt) {
         const char kartya = static_cast<char>(bajt);
         int vart = meret;
         for (int i = 0; i < meret; ++i)
