@@ -1,0 +1,24 @@
+# Packages: a .deb for Debian and its derivatives, a zip for Windows (cpack -G DEB | ZIP).
+set(LAPERTEK_MAINTAINER "lapertek maintainers <lapertek@example.invalid>" CACHE STRING
+    "Maintainer named in the packages")
+
+set(CPACK_PACKAGE_NAME lapertek)
+set(CPACK_PACKAGE_VENDOR "lapertek")
+set(CPACK_PACKAGE_CONTACT "${LAPERTEK_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# Debian wants the long description in lines of under 80 characters.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "lapertek asks for the symbol of one card of the Hungarian-suited deck\n"
+    "(7, 8, 9, t, a, f, k, A) and answers with the points that it counts in\n"
+    "twenty-one, or says that there is no such card. Its texts are Hungarian.")
+set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LAPERTEK_MAINTAINER}")
+# Finds the shared libraries that a dynamically linked build needs; a static one needs none.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+include(CPack)
