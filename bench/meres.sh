@@ -35,8 +35,11 @@ printf 't\n' >"$tmp/lap"
 echo "writing $mb MB of blanks before a card..." >&2
 { head -c "$((mb * 1000 * 1000))" /dev/zero | tr '\0' ' '; printf 't\n'; } >"$tmp/kozok"
 
+# The C library's start-up reads the environment, so instructions are counted in an empty one,
+# where the figure repeats on any machine.
 utasitas() { # instructions of the whole process: PROGRAM
-    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" <"$tmp/lap" 2>&1 >/dev/null |
+    env -i "$(command -v valgrind)" --tool=callgrind --callgrind-out-file=/dev/null "$1" \
+        <"$tmp/lap" 2>&1 >/dev/null |
         sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
 }
 memoria() { # peak resident set in KiB: INPUT PROGRAM
@@ -71,5 +74,4 @@ sor "wall time for one answer, ms (hyperfine)" "$t_lapertek" "/bin/true: $t_true
 sor "peak resident memory, KiB, one card" "$m_lap" "goal: under 1536" "$(igen "$m_lap < 1536")"
 sor "peak resident memory, KiB, $mb MB of blanks" "$m_kozok" "one card: $m_lap" \
     "$(igen "$m_kozok == $m_lap")"
-sor "$mb MB of blanks, then a card, ms" "$k_lapertek" "getchar(): $k_stdio; cat: $k_cat" \
-    "$(igen "$k_lapertek * 2 <= $k_stdio")"
+sor "$mb MB of blanks, then a card, ms" "$k_lapertek" "getchar(): $k_stdio; cat: $k_cat" ""

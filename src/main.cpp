@@ -5,10 +5,6 @@
 
 int main()
 {
-    // Own stream buffers make long runs of blanks quick to skip; std::cin stays tied to
-    // std::cout, so the prompt is still flushed before the read waits.
-    std::ios::sync_with_stdio(false);
-
     std::cout << "21-ezesben melyik mit er?" << std::endl << std::endl;
     std::cout << "Melyik lapra vagy kivancsi? :";
 

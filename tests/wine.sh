@@ -4,11 +4,13 @@
 set -u
 case $1 in
 indul)
-    # A persistent server spares every run its start-up. It and wine's services outlive this
-    # script, so they must not hold the test's output open: their messages go to a log.
+    # A server that lingers between runs spares every run its start-up. It and wine's services
+    # outlive this script, so they must not hold the test's output open: their messages go to a
+    # log. Should the run be cut short before "leall", the server still ends a minute after its
+    # last client.
     naplo=$WINEPREFIX.log
     mkdir -p "$WINEPREFIX" || exit 1
-    if ! { wineserver -p && wineboot --init; } </dev/null >"$naplo" 2>&1; then
+    if ! { wineserver -p60 && wineboot --init; } </dev/null >"$naplo" 2>&1; then
         cat "$naplo" >&2
         exit 1
     fi
