@@ -1,35 +1,47 @@
 #!/usr/bin/env bash
-# Measures the start-up and input cost of the default build and prints one table.
+# Measures the start-up, input cost and size of the builds that users get, and prints one table.
 # usage: bench/meres.sh [MEGABYTES of blanks, default 200]
-# Needs cmake, a C++ compiler, valgrind, hyperfine and GNU time (/usr/bin/time); installs nothing.
+# Needs cmake, a C++ compiler, valgrind, hyperfine, GNU time (/usr/bin/time), dpkg-buildflags and
+# MinGW-w64; installs nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mb=${1:-200}
 
 hiany=()
-for parancs in cmake c++ valgrind hyperfine; do
+for parancs in cmake c++ valgrind hyperfine dpkg-buildflags x86_64-w64-mingw32-g++-posix; do
     command -v "$parancs" >/dev/null || hiany+=("$parancs")
 done
 [ -x /usr/bin/time ] || hiany+=("/usr/bin/time")
 if [ ${#hiany[@]} -gt 0 ]; then
     echo "missing: ${hiany[*]}" >&2
-    echo "on Debian: apt-get install cmake g++ valgrind hyperfine time" >&2
+    echo "on Debian: apt-get install cmake g++ valgrind hyperfine time dpkg-dev" \
+        "g++-mingw-w64-x86-64-posix" >&2
     exit 1
 fi
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-echo "building the default (static) and a dynamic build, and the stdio yardstick..." >&2
-for fajta in static:ON dynamic:OFF; do
-    cmake -S . -B "build/bench-${fajta%:*}" -D CMAKE_BUILD_TYPE=Release \
-        -D LAPERTEK_STATIC_RUNTIME="${fajta#*:}" >/dev/null
-    cmake --build "build/bench-${fajta%:*}" >/dev/null
-done
+# Builds in build/bench-NAME: NAME CMAKE-ARGUMENTS...
+epit() {
+    local nev=$1
+    shift
+    cmake -S . -B "build/bench-$nev" --fresh "$@" >/dev/null
+    cmake --build "build/bench-$nev" >/dev/null
+}
+echo "building the plain (static), dynamic, .deb and Windows builds, and the stdio yardstick..." >&2
+epit static
+epit dynamic -D LAPERTEK_STATIC_RUNTIME=OFF
+epit deb --preset deb
+epit windows --toolchain cmake/mingw-w64-x86_64.cmake
 statikus=build/bench-static/lapertek
 dinamikus=build/bench-dynamic/lapertek
+deb=build/bench-deb/lapertek
 stdio=$tmp/stdio_valtozat
 c++ -std=c++17 -O2 -static -I src bench/stdio_valtozat.cpp src/kartyatabla.cpp -o "$stdio"
+# Stripped as the packages strip them.
+strip -o "$tmp/lapertek" "$statikus"
+x86_64-w64-mingw32-strip -o "$tmp/lapertek.exe" build/bench-windows/lapertek.exe
 
 printf 't\n' >"$tmp/lap"
 echo "writing $mb MB of blanks before a card..." >&2
@@ -55,13 +67,17 @@ echo "measuring..." >&2
 u_lapertek=$(utasitas "$statikus")
 u_true=$(utasitas /bin/true)
 u_dinamikus=$(utasitas "$dinamikus")
+u_deb=$(utasitas "$deb")
 t_lapertek=$(ido 200 "$statikus < $tmp/lap")
 t_true=$(ido 200 "/bin/true < $tmp/lap")
+t_deb=$(ido 200 "$deb < $tmp/lap")
 m_lap=$(memoria "$tmp/lap" "$statikus")
 m_kozok=$(memoria "$tmp/kozok" "$statikus")
 k_lapertek=$(ido 5 "$statikus < $tmp/kozok")
 k_stdio=$(ido 5 "$stdio < $tmp/kozok")
 k_cat=$(ido 5 "cat $tmp/kozok")
+s_lapertek=$(wc -c <"$tmp/lapertek")
+s_exe=$(wc -c <"$tmp/lapertek.exe")
 
 igen() { awk "BEGIN { print ($1) ? \"yes\" : \"NO\" }"; }
 sor() { printf '| %-44s | %9s | %-36s | %-8s |\n' "$@"; }
@@ -70,8 +86,15 @@ sor "---" "---:" "---" "---"
 sor "instructions for one answer (callgrind)" "$u_lapertek" "/bin/true: $u_true" \
     "$(igen "$u_lapertek <= $u_true")"
 sor "instructions, dynamically linked build" "$u_dinamikus" "" ""
+sor "instructions, .deb build" "$u_deb" "" ""
 sor "wall time for one answer, ms (hyperfine)" "$t_lapertek" "/bin/true: $t_true" ""
-sor "peak resident memory, KiB, one card" "$m_lap" "goal: under 1536" "$(igen "$m_lap < 1536")"
+sor "wall time, .deb build, ms" "$t_deb" "" ""
+sor "peak resident memory, KiB, one card" "$m_lap" "goal: at most 1228" \
+    "$(igen "$m_lap <= 1228")"
 sor "peak resident memory, KiB, $mb MB of blanks" "$m_kozok" "one card: $m_lap" \
     "$(igen "$m_kozok == $m_lap")"
 sor "$mb MB of blanks, then a card, ms" "$k_lapertek" "getchar(): $k_stdio; cat: $k_cat" ""
+sor "size stripped, bytes" "$s_lapertek" "goal: at most 1450000" \
+    "$(igen "$s_lapertek <= 1450000")"
+sor "lapertek.exe as in the zip, bytes" "$s_exe" "goal: at most 960000" \
+    "$(igen "$s_exe <= 960000")"

@@ -12,10 +12,20 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "(7, 8, 9, t, a, f, k, A) and answers with the points that it counts in\n"
     "twenty-one, or says that there is no such card. Its texts are Hungarian.")
 set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
+if(LAPERTEK_DEBIAN)
+    set(CPACK_GENERATOR DEB)
+elseif(WIN32)
+    set(CPACK_GENERATOR ZIP)
+endif()
+# Read by cpack itself: the packages carry the release's time stamp, not the time of packing.
+set(CPACK_LAPERTEK_IDO "${LAPERTEK_IDO}")
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/csomag_ido.cmake")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LAPERTEK_MAINTAINER}")
 # Finds the shared libraries that a dynamically linked build needs; a static one needs none.

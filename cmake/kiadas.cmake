@@ -1,0 +1,50 @@
+# The release, read from the changelog: its newest entry must be this version, and its date is
+# the release date. Sets LAPERTEK_DATUM (YYYY-MM-DD) and LAPERTEK_IDO, the time stamp that every
+# built file carries: SOURCE_DATE_EPOCH where it is set, else the newest entry's time, so that
+# two builds of one commit give the same bytes.
+set(naplo "${PROJECT_SOURCE_DIR}/changelog")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${naplo}")
+file(STRINGS "${naplo}" fejlec LIMIT_COUNT 1 REGEX "^[a-z]")
+if(NOT fejlec MATCHES "^${PROJECT_NAME} \\(${PROJECT_VERSION}\\) ")
+    message(FATAL_ERROR "changelog: the newest entry is not for version ${PROJECT_VERSION}: "
+        "${fejlec}")
+endif()
+file(STRINGS "${naplo}" zaro LIMIT_COUNT 1 REGEX "^ -- ")
+set(honapok Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+if(NOT zaro MATCHES "  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ([0-9]+):([0-9]+):([0-9]+) ([-+])([0-9][0-9])([0-9][0-9])$")
+    message(FATAL_ERROR "changelog: cannot read the date of the newest entry: ${zaro}")
+endif()
+math(EXPR nap "${CMAKE_MATCH_1}")
+list(FIND honapok ${CMAKE_MATCH_2} honap)
+math(EXPR honap "${honap} + 1")
+set(ev ${CMAKE_MATCH_3})
+math(EXPR mp "((${CMAKE_MATCH_4} * 60) + ${CMAKE_MATCH_5}) * 60 + ${CMAKE_MATCH_6}")
+math(EXPR eltolas "${CMAKE_MATCH_7}((${CMAKE_MATCH_8} * 60 + ${CMAKE_MATCH_9}) * 60)")
+
+# Days since 1970-01-01 of the civil date, counted in 400-year eras that begin in March.
+if(honap LESS_EQUAL 2)
+    math(EXPR ev_m "${ev} - 1")
+    math(EXPR honap_m "${honap} + 9")
+else()
+    set(ev_m ${ev})
+    math(EXPR honap_m "${honap} - 3")
+endif()
+math(EXPR korszak "${ev_m} / 400")
+math(EXPR ev_korszakban "${ev_m} - ${korszak} * 400")
+math(EXPR nap_evben "(153 * ${honap_m} + 2) / 5 + ${nap} - 1")
+math(EXPR nap_korszakban "${ev_korszakban} * 365 + ${ev_korszakban} / 4 - ${ev_korszakban} / 100 + ${nap_evben}")
+math(EXPR napok "${korszak} * 146097 + ${nap_korszakban} - 719468")
+math(EXPR naplo_ido "${napok} * 86400 + ${mp} - ${eltolas}")
+
+# The manual page carries the release date as the changelog writes it, whatever the build's time.
+foreach(szam IN ITEMS honap nap)
+    if(${szam} LESS 10)
+        set(${szam} "0${${szam}}")
+    endif()
+endforeach()
+set(LAPERTEK_DATUM "${ev}-${honap}-${nap}")
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(LAPERTEK_IDO "$ENV{SOURCE_DATE_EPOCH}")
+else()
+    set(LAPERTEK_IDO ${naplo_ido})
+endif()
