@@ -31,12 +31,6 @@ endforeach()
 add_custom_target(tomorites ALL DEPENDS ${tomoritettek})
 
 # Debian's copyright file carries the licence's own text, indented, with "." for a blank line.
-file(READ "${PROJECT_SOURCE_DIR}/LICENSE" engedely)
-if(NOT engedely MATCHES "Copyright \\(c\\) ([^\n]+)\n\n(.+)$")
-    message(FATAL_ERROR "LICENSE: no copyright line followed by the licence's terms")
-endif()
-set(szerzoi_jog "${CMAKE_MATCH_1}")
-string(STRIP "${CMAKE_MATCH_2}" feltetelek)
-string(REPLACE "\n\n" "\n.\n" feltetelek "${feltetelek}")
+string(REPLACE "\n\n" "\n.\n" feltetelek "${LAPERTEK_FELTETELEK}")
 string(REPLACE "\n" "\n " feltetelek " ${feltetelek}")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/copyright.in" copyright @ONLY)

@@ -1,9 +1,17 @@
-# The release, read from the changelog: its newest entry must be this version, and its date is
-# the release date. Sets LAPERTEK_DATUM (YYYY-MM-DD) and LAPERTEK_IDO, the time stamp that every
-# built file carries: SOURCE_DATE_EPOCH where it is set, else the newest entry's time, so that
-# two builds of one commit give the same bytes.
+# The release, read from the changelog and the licence. The changelog's newest entry must be this
+# version, and its date is the release date. Sets LAPERTEK_DATUM (YYYY-MM-DD); LAPERTEK_IDO, the
+# time stamp that every built file carries: SOURCE_DATE_EPOCH where it is set, else the newest
+# entry's time, so that two builds of one commit give the same bytes; LAPERTEK_SZERZOI_JOG, the
+# licence's copyright holder and year; and LAPERTEK_FELTETELEK, the licence's terms.
+file(READ "${PROJECT_SOURCE_DIR}/LICENSE" engedely)
+if(NOT engedely MATCHES "Copyright \\(c\\) ([^\n]+)\n\n(.+)$")
+    message(FATAL_ERROR "LICENSE: no copyright line followed by the licence's terms")
+endif()
+set(LAPERTEK_SZERZOI_JOG "${CMAKE_MATCH_1}")
+string(STRIP "${CMAKE_MATCH_2}" LAPERTEK_FELTETELEK)
+
 set(naplo "${PROJECT_SOURCE_DIR}/changelog")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${naplo}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${naplo}" LICENSE)
 file(STRINGS "${naplo}" fejlec LIMIT_COUNT 1 REGEX "^[a-z]")
 if(NOT fejlec MATCHES "^${PROJECT_NAME} \\(${PROJECT_VERSION}\\) ")
     message(FATAL_ERROR "changelog: the newest entry is not for version ${PROJECT_VERSION}: "

@@ -1,0 +1,28 @@
+#include <iostream>
+
+#include <windows.h>
+
+#include "ablak.h"
+
+void nyitva_tart()
+{
+    // A console of its own, with no shell attached to it, closes with the program; redirected
+    // input or output means that nobody is looking at a window.
+    const HANDLE be = GetStdHandle(STD_INPUT_HANDLE);
+    DWORD mod = 0;
+    if (!GetConsoleMode(be, &mod) || !GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mod))
+        return;
+    // With room for one, the count still comes back whole.
+    DWORD folyamat = 0;
+    if (GetConsoleProcessList(&folyamat, 1) != 1)
+        return;
+
+    std::cout << "A kilepeshez nyomd meg az Entert!" << std::endl;
+    // What was typed before the question, such as the rest of the card's line, must not answer
+    // it: the C library holds that line already, and the console forgets anything typed ahead.
+    FlushConsoleInputBuffer(be);
+    char c = 0;
+    DWORD olvasott = 0;
+    while (ReadConsoleA(be, &c, 1, &olvasott, nullptr) && olvasott == 1 && c != '\n') {
+    }
+}

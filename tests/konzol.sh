@@ -1,0 +1,97 @@
+#!/bin/sh
+# Runs the Windows program in a terminal, typing as a person would, and checks what the screen
+# shows and when the program ends.
+# usage: konzol.sh var|kilep KEYS ANSWER STATUS COMMAND...
+#   var    after ANSWER the program must ask for Enter, still run two seconds later, and end
+#          with STATUS once Enter is pressed
+#   kilep  the program must end with STATUS right after ANSWER, and nothing may follow the
+#          answer on the screen
+# KEYS are tmux key names, typed once the prompt shows and followed by Enter; with no KEYS
+# nothing is typed, and an empty ANSWER waits for nothing. Exits 77, so that the case is
+# reported as skipped, where there is no tmux.
+set -u
+mod=$1 billentyuk=$2 valasz=$3 statusz=$4
+shift 4
+if ! command -v tmux >/dev/null; then
+    echo "skipped: no tmux to drive a terminal with"
+    exit 77
+fi
+
+tmp=$(mktemp -d) || exit 2
+# The pane stays once the program ends, so that its screen and exit status can be read.
+echo 'set -g remain-on-exit on' >"$tmp/tmux.conf"
+t() { tmux -L "lapertek-$$" -f "$tmp/tmux.conf" "$@"; }
+trap 't kill-server 2>/dev/null; rm -rf "$tmp"' EXIT
+
+kepernyo() { t capture-pane -p -t proba; }
+ablak() { t display-message -p -t proba "#{$1}"; }
+# Waits up to 30 seconds until the screen shows $1.
+megjelenik() {
+    var=0
+    until kepernyo | grep -qF -- "$1"; do
+        var=$((var + 1))
+        if [ "$var" -gt 300 ]; then
+            echo "the screen never showed: $1"
+            kepernyo
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+# Waits up to 10 seconds until the program has ended.
+veget_er() {
+    var=0
+    until [ "$(ablak pane_dead)" = 1 ]; do
+        var=$((var + 1))
+        if [ "$var" -gt 100 ]; then
+            echo "the program is still running; the screen:"
+            kepernyo
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+t new-session -d -x 100 -y 30 -s proba "$@" || exit 1
+megjelenik 'Melyik lapra vagy kivancsi? :' || exit 1
+if [ -n "$billentyuk" ]; then
+    # A Windows console has no job control: Ctrl-Z must reach the program as a character.
+    stty -F "$(ablak pane_tty)" susp undef || exit 1
+    # Wine, like a person, takes a moment before the keys count.
+    sleep 1
+    # shellcheck disable=SC2086 # one tmux key name a word
+    t send-keys -t proba $billentyuk Enter
+fi
+if [ -n "$valasz" ]; then
+    megjelenik "$valasz" || exit 1
+fi
+
+if [ "$mod" = var ]; then
+    megjelenik 'A kilepeshez nyomd meg az Entert!' || exit 1
+    sleep 2
+    if [ "$(ablak pane_dead)" = 1 ]; then
+        echo "the window would have closed before Enter; the screen:"
+        kepernyo
+        exit 1
+    fi
+    t send-keys -t proba Enter
+fi
+veget_er || exit 1
+
+hiba=0
+kapott=$(ablak pane_dead_status)
+if [ "$kapott" != "$statusz" ]; then
+    echo "exit status: expected $statusz, got $kapott"
+    hiba=1
+fi
+if [ "$mod" = kilep ]; then
+    # tmux's own line for an ended program is no output of the program's.
+    utana=$(kepernyo | grep -v '^Pane is dead' |
+        awk -v valasz="$valasz" 'latott && NF { print } index($0, valasz) { latott = 1 }')
+    if [ -n "$utana" ]; then
+        echo "after the answer, the screen shows:"
+        echo "$utana"
+        hiba=1
+    fi
+fi
+exit "$hiba"
