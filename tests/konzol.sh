@@ -25,31 +25,33 @@ trap 't kill-server 2>/dev/null; rm -rf "$tmp"' EXIT
 
 kepernyo() { t capture-pane -p -t proba; }
 ablak() { t display-message -p -t proba "#{$1}"; }
-# Waits up to 30 seconds until the screen shows $1.
-megjelenik() {
-    var=0
-    until kepernyo | grep -qF -- "$1"; do
-        var=$((var + 1))
-        if [ "$var" -gt 300 ]; then
-            echo "the screen never showed: $1"
-            kepernyo
-            return 1
-        fi
+# Tries "$@" ten times a second until it succeeds, for at most $1 tries.
+varakozik() {
+    probak=$1
+    shift
+    until "$@"; do
+        probak=$((probak - 1))
+        [ "$probak" -gt 0 ] || return 1
         sleep 0.1
     done
 }
+# shellcheck disable=SC2317 # called through varakozik
+latszik() { kepernyo | grep -qF -- "$1"; }
+# The screen may close a moment before tmux has the exit status, or the signal, of the program.
+veget_ert() { [ -n "$(ablak pane_dead_status)$(ablak pane_dead_signal)" ]; }
+# Waits up to 30 seconds until the screen shows $1.
+megjelenik() {
+    varakozik 300 latszik "$1" && return 0
+    echo "the screen never showed: $1"
+    kepernyo
+    return 1
+}
 # Waits up to 10 seconds until the program has ended.
 veget_er() {
-    var=0
-    until [ "$(ablak pane_dead)" = 1 ]; do
-        var=$((var + 1))
-        if [ "$var" -gt 100 ]; then
-            echo "the program is still running; the screen:"
-            kepernyo
-            return 1
-        fi
-        sleep 0.1
-    done
+    varakozik 100 veget_ert && return 0
+    echo "the program is still running; the screen:"
+    kepernyo
+    return 1
 }
 
 t new-session -d -x 100 -y 30 -s proba "$@" || exit 1
@@ -69,7 +71,7 @@ fi
 if [ "$mod" = var ]; then
     megjelenik 'A kilepeshez nyomd meg az Entert!' || exit 1
     sleep 2
-    if [ "$(ablak pane_dead)" = 1 ]; then
+    if veget_ert; then
         echo "the window would have closed before Enter; the screen:"
         kepernyo
         exit 1
