@@ -13,11 +13,14 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "twenty-one, or says that there is no such card. Its texts are Hungarian.")
 set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
-set(CPACK_STRIP_FILES ON)
 if(LAPERTEK_DEBIAN)
+    # The build has stripped the program already, as Debian strips.
     set(CPACK_GENERATOR DEB)
-elseif(WIN32)
-    set(CPACK_GENERATOR ZIP)
+else()
+    set(CPACK_STRIP_FILES ON)
+    if(WIN32)
+        set(CPACK_GENERATOR ZIP)
+    endif()
 endif()
 # Read by cpack itself: the packages carry the release's time stamp, not the time of packing.
 set(CPACK_LAPERTEK_IDO "${LAPERTEK_IDO}")

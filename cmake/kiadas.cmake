@@ -11,7 +11,8 @@ set(LAPERTEK_SZERZOI_JOG "${CMAKE_MATCH_1}")
 string(STRIP "${CMAKE_MATCH_2}" LAPERTEK_FELTETELEK)
 
 set(naplo "${PROJECT_SOURCE_DIR}/changelog")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${naplo}" LICENSE)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    "${naplo}" "${PROJECT_SOURCE_DIR}/LICENSE")
 file(STRINGS "${naplo}" fejlec LIMIT_COUNT 1 REGEX "^[a-z]")
 if(NOT fejlec MATCHES "^${PROJECT_NAME} \\(${PROJECT_VERSION}\\) ")
     message(FATAL_ERROR "changelog: the newest entry is not for version ${PROJECT_VERSION}: "

@@ -58,16 +58,15 @@ kiir() {
 }
 # shellcheck disable=SC2059
 printf "$bemenet" >"$tmp/be"
-: >"$tmp/ki"
 case $mod in
-fajl) "$@" <"$tmp/be" >"$tmp/ki" 2>"$tmp/hiba" ;;
-teli) "$@" <"$tmp/be" >/dev/full 2>"$tmp/hiba" ;;
-zart) "$@" <&- >"$tmp/ki" 2>"$tmp/hiba" ;;
+fajl) "$@" <"$tmp/be" >"$tmp/ki" ;;
+teli) "$@" <"$tmp/be" >/dev/full ;;
+zart) "$@" <&- >"$tmp/ki" ;;
 ketszer)
     # Two runs share one open file: the second must start right after the first one's card.
     {
         "$@" && "$@"
-    } <"$tmp/be" >"$tmp/ki" 2>"$tmp/hiba"
+    } <"$tmp/be" >"$tmp/ki"
     ;;
 utana)
     # The command after the program must read exactly what follows the card.
@@ -76,9 +75,9 @@ utana)
         kapott=$?
         cat >"$tmp/maradt"
         exit "$kapott"
-    ) <"$tmp/be" 2>"$tmp/hiba"
+    ) <"$tmp/be"
     ;;
-esac
+esac 2>"$tmp/hiba"
 kapott=$?
 
 hiba=0
