@@ -25,6 +25,10 @@ endif()
 # Read by cpack itself: the packages carry the release's time stamp, not the time of packing.
 set(CPACK_LAPERTEK_IDO "${LAPERTEK_IDO}")
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/csomag_ido.cmake")
+# Modes whatever the builder's umask: install gives files 0644 and the program 0755; staged
+# directories are set to 0755, and the .deb's outer archive is written again after packing.
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/konyvtarak.cmake")
+set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/deb_tarolo.cmake")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -1,5 +1,22 @@
-# Read by cpack: where SOURCE_DATE_EPOCH is not set when packing, the time stamp of the configure
-# step holds, so that every package of one commit carries the same times.
-if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
-    set(ENV{SOURCE_DATE_EPOCH} "${CPACK_LAPERTEK_IDO}")
+# Read by cpack before packing. Every package of one commit carries the release time, fixed when
+# configuring, whatever the time, time zone and locale of packing.
+if(DEFINED ENV{SOURCE_DATE_EPOCH} AND NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL CPACK_LAPERTEK_IDO)
+    message(FATAL_ERROR "SOURCE_DATE_EPOCH is $ENV{SOURCE_DATE_EPOCH} when packing but was "
+        "${CPACK_LAPERTEK_IDO} when configuring: configure again with the same setting")
+endif()
+set(ENV{SOURCE_DATE_EPOCH} "${CPACK_LAPERTEK_IDO}")
+# A zip writes local time: in UTC every builder writes the same instant the same way.
+set(ENV{TZ} UTC0)
+# CPack reads paths in the locale's character set, and cannot read a letter beyond ASCII in one
+# that is not UTF-8.
+set(nyelv C)
+foreach(valtozo IN ITEMS LC_ALL LC_CTYPE LANG)
+    if(NOT "$ENV{${valtozo}}" STREQUAL "")
+        set(nyelv "$ENV{${valtozo}}")
+        break()
+    endif()
+endforeach()
+if(CPACK_PACKAGE_DIRECTORY MATCHES "[^ -~]" AND NOT nyelv MATCHES "[Uu][Tt][Ff]-?8")
+    message(FATAL_ERROR "the build directory's path has letters beyond ASCII, which cpack reads "
+        "only in a UTF-8 locale, and the locale is '${nyelv}': set LC_ALL=C.UTF-8, say")
 endif()

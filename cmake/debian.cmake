@@ -20,8 +20,21 @@ string(APPEND CMAKE_CXX_FLAGS " ${CPPFLAGS} ${CXXFLAGS}")
 string(APPEND CMAKE_EXE_LINKER_FLAGS " ${LDFLAGS}")
 message(STATUS "Debian build flags: ${CPPFLAGS} ${CXXFLAGS} ${LDFLAGS}")
 
-# gzip -n leaves out the file's name and time, which would differ from build to build.
-foreach(fajl IN ITEMS "${PROJECT_BINARY_DIR}/lapertek.6" "${PROJECT_SOURCE_DIR}/changelog")
+# Debian's policy (12.3) wants the manual page, the changelog and any other document over 4 kB
+# compressed with gzip -9n; -n leaves out the file's name and time, which would differ from build
+# to build. Sets LAPERTEK_DEB_DOKUMENTUMOK, the documents as the package holds them.
+set(README "${PROJECT_SOURCE_DIR}/README.md")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${README}")
+file(SIZE "${README}" readme_meret)
+set(tomoritendok "${PROJECT_BINARY_DIR}/lapertek.6" "${PROJECT_SOURCE_DIR}/changelog")
+set(LAPERTEK_DEB_DOKUMENTUMOK "${PROJECT_BINARY_DIR}/changelog.gz" "${PROJECT_BINARY_DIR}/copyright")
+if(readme_meret GREATER 4096)
+    list(APPEND tomoritendok "${README}")
+    list(APPEND LAPERTEK_DEB_DOKUMENTUMOK "${PROJECT_BINARY_DIR}/README.md.gz")
+else()
+    list(APPEND LAPERTEK_DEB_DOKUMENTUMOK "${README}")
+endif()
+foreach(fajl IN LISTS tomoritendok)
     get_filename_component(nev "${fajl}" NAME)
     add_custom_command(OUTPUT "${PROJECT_BINARY_DIR}/${nev}.gz"
         COMMAND "${GZIP}" -9n -c "${fajl}" > "${PROJECT_BINARY_DIR}/${nev}.gz"

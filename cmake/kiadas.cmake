@@ -1,8 +1,9 @@
 # The release, read from the changelog and the licence. The changelog's newest entry must be this
-# version, and its date is the release date. Sets LAPERTEK_DATUM (YYYY-MM-DD); LAPERTEK_IDO, the
-# time stamp that every built file carries: SOURCE_DATE_EPOCH where it is set, else the newest
-# entry's time, so that two builds of one commit give the same bytes; LAPERTEK_SZERZOI_JOG, the
-# licence's copyright holder and year; and LAPERTEK_FELTETELEK, the licence's terms.
+# version, and its date is the release date. Sets LAPERTEK_IDO, the time stamp that every built
+# file carries: SOURCE_DATE_EPOCH where it is set, else the newest entry's time, so that two builds
+# of one commit give the same bytes; LAPERTEK_DATUM, its day in UTC (YYYY-MM-DD);
+# LAPERTEK_SZERZOI_JOG, the licence's copyright holder and year; and LAPERTEK_FELTETELEK, the
+# licence's terms.
 file(READ "${PROJECT_SOURCE_DIR}/LICENSE" engedely)
 if(NOT engedely MATCHES "Copyright \\(c\\) ([^\n]+)\n\n(.+)$")
     message(FATAL_ERROR "LICENSE: no copyright line followed by the licence's terms")
@@ -45,15 +46,16 @@ math(EXPR nap_korszakban "${ev_korszakban} * 365 + ${ev_korszakban} / 4 - ${ev_k
 math(EXPR napok "${korszak} * 146097 + ${nap_korszakban} - 719468")
 math(EXPR naplo_ido "${napok} * 86400 + ${mp} - ${eltolas}")
 
-# The manual page carries the release date as the changelog writes it, whatever the build's time.
-foreach(szam IN ITEMS honap nap)
-    if(${szam} LESS 10)
-        set(${szam} "0${${szam}}")
-    endif()
-endforeach()
-set(LAPERTEK_DATUM "${ev}-${honap}-${nap}")
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "SOURCE_DATE_EPOCH is not a count of seconds: $ENV{SOURCE_DATE_EPOCH}")
+    endif()
     set(LAPERTEK_IDO "$ENV{SOURCE_DATE_EPOCH}")
+    string(TIMESTAMP LAPERTEK_DATUM "%Y-%m-%d" UTC)
 else()
     set(LAPERTEK_IDO ${naplo_ido})
+    # string(TIMESTAMP) gives the day of SOURCE_DATE_EPOCH where that is set.
+    set(ENV{SOURCE_DATE_EPOCH} ${LAPERTEK_IDO})
+    string(TIMESTAMP LAPERTEK_DATUM "%Y-%m-%d" UTC)
+    unset(ENV{SOURCE_DATE_EPOCH})
 endif()
