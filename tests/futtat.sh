@@ -11,15 +11,20 @@ shift 3
 sorveg=lf
 [ "$rendszer" = windows ] && sorveg=crlf
 
-mod='' bemenet='' kimenet='' statusz='' maradek=''
+mod='' forras='' bemenet='' kimenet='' statusz='' maradek='' hibaki=''
 talal() { [ "$1" = "$nev" ]; }
 eset() { talal "$1" && mod=fajl bemenet=$2 kimenet=$3 statusz=$4; return 0; }
 posix() { [ "$rendszer" = posix ] && eset "$@"; return 0; }
 windows() { [ "$rendszer" = windows ] && eset "$@"; return 0; }
 ketszer() { talal "$1" && mod=ketszer bemenet=$2 kimenet=$3 statusz=$4; return 0; }
 utana() { talal "$1" && mod=utana bemenet=$2 kimenet=$3 statusz=$4 maradek=$5; return 0; }
-teli() { talal "$1" && mod=teli bemenet=$2 statusz=$3; return 0; }
-zart() { talal "$1" && mod=zart kimenet=$2 statusz=$3; return 0; }
+jelzes() { talal "$1" && mod=jelzes bemenet=$2 kimenet=$3 statusz=$4 maradek=$5; return 0; }
+hibas() {
+    talal "$1" && mod=hibas forras=$2 bemenet=$3 kimenet=$4 statusz=$5 hibaki=$6
+    return 0
+}
+posix_hibas() { [ "$rendszer" = posix ] && hibas "$@"; return 0; }
+windows_hibas() { [ "$rendszer" = windows ] && hibas "$@"; return 0; }
 # shellcheck source-path=SCRIPTDIR source=esetek
 . "$tabla"
 if [ -z "$mod" ]; then
@@ -27,17 +32,28 @@ if [ -z "$mod" ]; then
     exit 2
 fi
 
-case $mod in
-teli)
+# The answer is the fourth write: the title, the empty line, the prompt, the answer.
+megszakito="inject=write:error=EPIPE:signal=SIGPIPE:when=4"
+case $mod$forras in
+hibasteli)
     if [ ! -c /dev/full ] || printf x 2>/dev/null >/dev/full; then
         echo "skipped: this system has no /dev/full that fails every write"
         exit 77
     fi
     ;;
-zart)
+hibaszart)
     # Where duplicating a closed standard input succeeds, the shell cannot close it.
     if (exec 9<&0) 2>/dev/null <&-; then
         echo "skipped: this shell cannot start a command with standard input closed"
+        exit 77
+    fi
+    ;;
+jelzes)
+    # strace ends a traced program by the signal that ended it, so the shell sees 141.
+    strace -qq -o /dev/null -e inject=write:error=EPIPE:signal=SIGPIPE:when=1 \
+        /bin/echo x >/dev/null 2>&1
+    if [ $? != 141 ]; then
+        echo "skipped: strace cannot send a signal at a write here"
         exit 77
     fi
     ;;
@@ -58,18 +74,24 @@ kiir() {
 }
 # shellcheck disable=SC2059
 printf "$bemenet" >"$tmp/be"
-case $mod in
+case $mod$forras in
 fajl) "$@" <"$tmp/be" >"$tmp/ki" ;;
-teli) "$@" <"$tmp/be" >/dev/full ;;
-zart) "$@" <&- >"$tmp/ki" ;;
+hibaszart) "$@" <&- >"$tmp/ki" ;;
+hibaskonyvtar) "$@" <"$tmp" >"$tmp/ki" ;;
+hibascsakiras) "$@" 0>>"$tmp/be" >"$tmp/ki" ;;
+hibasteli) "$@" <"$tmp/be" >/dev/full ;;
 ketszer)
     # Two runs share one open file: the second must start right after the first one's card.
     {
         "$@" && "$@"
     } <"$tmp/be" >"$tmp/ki"
     ;;
-utana)
-    # The command after the program must read exactly what follows the card.
+utana | jelzes)
+    # The command after the program must read exactly what follows the card, also when the
+    # program was ended by a signal right after reading it.
+    if [ "$mod" = jelzes ]; then
+        set -- strace -qq -o /dev/null -e "$megszakito" "$@"
+    fi
     (
         "$@" >"$tmp/ki"
         kapott=$?
@@ -77,19 +99,16 @@ utana)
         exit "$kapott"
     ) <"$tmp/be"
     ;;
+*)
+    echo "no way to run a case of kind $mod$forras" >&2
+    exit 2
+    ;;
 esac 2>"$tmp/hiba"
 kapott=$?
 
 hiba=0
 if [ "$kapott" != "$statusz" ]; then
     echo "exit status: expected $statusz, got $kapott" >&2
-    hiba=1
-fi
-# The program writes nothing to standard error, so anything there is a fault or a report
-# from a checker such as a sanitizer.
-if [ -s "$tmp/hiba" ]; then
-    echo "standard error is not empty:" >&2
-    cat "$tmp/hiba" >&2
     hiba=1
 fi
 # Compares file $1 with format $2 written with line end $3; names the stream as $4.
@@ -103,10 +122,13 @@ osszevet() {
         hiba=1
     fi
 }
-if [ "$mod" != teli ]; then
+# Standard error holds what the case expects, and nothing else: anything more is a fault or a
+# report from a checker such as a sanitizer.
+osszevet "$tmp/hiba" "$hibaki" "$sorveg" "standard error"
+if [ "$forras" != teli ]; then
     osszevet "$tmp/ki" "$kimenet" "$sorveg" "standard output"
 fi
-if [ "$mod" = utana ]; then
+if [ -n "$maradek" ]; then
     # The rest of the input is the table's own bytes, read by the system's own cat.
     osszevet "$tmp/maradt" "$maradek" lf "what the next command read"
 fi

@@ -2,8 +2,8 @@
 # Runs the Windows program in a terminal, typing as a person would, and checks what the screen
 # shows and when the program ends.
 # usage: konzol.sh var|kilep KEYS ANSWER STATUS COMMAND...
-#   var    after ANSWER the program must ask for Enter, still run two seconds later, and end
-#          with STATUS once Enter is pressed
+#   var    after ANSWER the program must ask for Enter on the very next line, still run two
+#          seconds later, and end with STATUS once Enter is pressed
 #   kilep  the program must end with STATUS right after ANSWER, and nothing may follow the
 #          answer on the screen
 # KEYS are tmux key names, typed once the prompt shows and followed by Enter; with no KEYS
@@ -70,6 +70,13 @@ fi
 
 if [ "$mod" = var ]; then
     megjelenik 'A kilepeshez nyomd meg az Entert!' || exit 1
+    # The request follows the last line at once: an empty line before it is a line end too many.
+    if kepernyo | awk '/A kilepeshez nyomd meg az Entert!/ { exit elozo != "" } { elozo = $0 }'
+    then
+        echo "an empty line comes before the request for Enter; the screen:"
+        kepernyo
+        exit 1
+    fi
     sleep 2
     if veget_ert; then
         echo "the window would have closed before Enter; the screen:"
