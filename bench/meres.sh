@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Measures the start-up, input cost and size of the builds that users get, and prints one table.
+# Measures the start-up, input cost and size of the builds that users get, and prints one table;
+# bench/README.md tells what each figure is. Where a row has no build named, it is the program of
+# the Linux release archive. Installs nothing, and names what it lacks.
 # usage: bench/meres.sh [MEGABYTES of blanks, default 200]
-# Needs cmake, a C++ compiler, valgrind, hyperfine, GNU time (/usr/bin/time), dpkg-buildflags and
-# MinGW-w64; installs nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mb=${1:-200}
@@ -14,8 +14,6 @@ done
 [ -x /usr/bin/time ] || hiany+=("/usr/bin/time")
 if [ ${#hiany[@]} -gt 0 ]; then
     echo "missing: ${hiany[*]}" >&2
-    echo "on Debian: apt-get install cmake g++ valgrind hyperfine time dpkg-dev" \
-        "g++-mingw-w64-x86-64-posix" >&2
     exit 1
 fi
 
@@ -29,18 +27,19 @@ epit() {
     cmake -S . -B "build/bench-$nev" --fresh "$@" >/dev/null
     cmake --build "build/bench-$nev" >/dev/null
 }
-echo "building the plain (static), dynamic, .deb and Windows builds, and the stdio yardstick..." >&2
-epit static
-epit dynamic -D LAPERTEK_STATIC_RUNTIME=OFF
+echo "building the Linux archive, the plain, .deb and Windows builds, and the stdio yardstick..." >&2
+epit linux --preset linux
+(cd build/bench-linux && cpack >/dev/null)
+epit dynamic
 epit deb --preset deb
 epit windows --toolchain cmake/mingw-w64-x86_64.cmake
-statikus=build/bench-static/lapertek
+cmake --build build/bench-linux --target stdio_valtozat >/dev/null
+tar -xzf build/bench-linux/lapertek-*-linux-*.tar.gz -C "$tmp"
+statikus=$(echo "$tmp"/lapertek-*-linux-*/bin/lapertek)
 dinamikus=build/bench-dynamic/lapertek
 deb=build/bench-deb/lapertek
-stdio=$tmp/stdio_valtozat
-c++ -std=c++17 -O2 -static -I src bench/stdio_valtozat.cpp src/kartyatabla.cpp -o "$stdio"
-# Stripped as the packages strip them.
-strip -o "$tmp/lapertek" "$statikus"
+stdio=build/bench-linux/bench/stdio_valtozat
+# Stripped as CPack strips it for the zip.
 x86_64-w64-mingw32-strip -o "$tmp/lapertek.exe" build/bench-windows/lapertek.exe
 
 printf 't\n' >"$tmp/lap"
@@ -76,16 +75,16 @@ m_kozok=$(memoria "$tmp/kozok" "$statikus")
 k_lapertek=$(ido 5 "$statikus < $tmp/kozok")
 k_stdio=$(ido 5 "$stdio < $tmp/kozok")
 k_cat=$(ido 5 "cat $tmp/kozok")
-s_lapertek=$(wc -c <"$tmp/lapertek")
+s_lapertek=$(wc -c <"$statikus")
 s_exe=$(wc -c <"$tmp/lapertek.exe")
 
 igen() { awk "BEGIN { print ($1) ? \"yes\" : \"NO\" }"; }
 sor() { printf '| %-44s | %9s | %-36s | %-8s |\n' "$@"; }
 sor "measure" "lapertek" "compared with" "goal met"
 sor "---" "---:" "---" "---"
-sor "instructions for one answer (callgrind)" "$u_lapertek" "/bin/true: $u_true" \
-    "$(igen "$u_lapertek <= $u_true")"
-sor "instructions, dynamically linked build" "$u_dinamikus" "" ""
+sor "instructions for one answer (callgrind)" "$u_lapertek" "/bin/true: $u_true; goal: 0.65x" \
+    "$(igen "$u_lapertek <= 0.65 * $u_true")"
+sor "instructions, plain (dynamic) build" "$u_dinamikus" "" ""
 sor "instructions, .deb build" "$u_deb" "" ""
 sor "wall time for one answer, ms (hyperfine)" "$t_lapertek" "/bin/true: $t_true" ""
 sor "wall time, .deb build, ms" "$t_deb" "" ""
@@ -94,7 +93,7 @@ sor "peak resident memory, KiB, one card" "$m_lap" "goal: at most 1228" \
 sor "peak resident memory, KiB, $mb MB of blanks" "$m_kozok" "one card: $m_lap" \
     "$(igen "$m_kozok == $m_lap")"
 sor "$mb MB of blanks, then a card, ms" "$k_lapertek" "getchar(): $k_stdio; cat: $k_cat" ""
-sor "size stripped, bytes" "$s_lapertek" "goal: at most 1450000" \
-    "$(igen "$s_lapertek <= 1450000")"
+sor "size, bytes" "$s_lapertek" "goal: at most 1400000" \
+    "$(igen "$s_lapertek <= 1400000")"
 sor "lapertek.exe as in the zip, bytes" "$s_exe" "goal: at most 960000" \
     "$(igen "$s_exe <= 960000")"

@@ -28,8 +28,14 @@ set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/csomag_ido.cmake")
 # Modes whatever the builder's umask: install gives files 0644 and the program 0755; staged
 # directories are set to 0755, and the .deb's outer archive is written again after packing.
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/konyvtarak.cmake")
-set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/deb_tarolo.cmake")
+set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/deb_tarolo.cmake"
+    "${CMAKE_CURRENT_LIST_DIR}/targz_tulaj.cmake")
 
+if(NOT WIN32)
+    # Named as release downloads are, by system and processor: lapertek-1.0.0-linux-x86_64.
+    string(TOLOWER "${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}"
+        CPACK_PACKAGE_FILE_NAME)
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -1,6 +1,7 @@
 # Checks that the exe carries its version information and its manifest, reading them back out of
 # the file with windres, as Windows reads them.
-# usage: cmake -D WINDRES=... -D EXE=... -D VERZIO=MAJOR.MINOR.PATCH -P eroforras.cmake
+# usage: cmake -D WINDRES=... -D EXE=... -D VERZIO=MAJOR.MINOR.PATCH -D PROCESSZOR=amd64
+#        -P eroforras.cmake
 string(REPLACE "." ", " VERZIO_VESSZOVEL "${VERZIO}.0")
 execute_process(COMMAND "${WINDRES}" -i "${EXE}" -O rc
     OUTPUT_VARIABLE eroforrasok RESULT_VARIABLE hiba)
@@ -29,4 +30,13 @@ foreach(vart IN ITEMS
         message(FATAL_ERROR "${EXE} lacks: ${vart}\nits resources:\n${eroforrasok}")
     endif()
 endforeach()
+# The manifest names the exe's own processor, or none.
+string(FIND "${eroforrasok}" "processorArchitecture=\"\"${PROCESSZOR}\"\"" hol)
+if(PROCESSZOR STREQUAL "")
+    string(FIND "${eroforrasok}" "processorArchitecture" hol)
+endif()
+if((PROCESSZOR AND hol LESS 0) OR (NOT PROCESSZOR AND hol GREATER_EQUAL 0))
+    message(FATAL_ERROR "${EXE}: the manifest does not name the processor '${PROCESSZOR}' alone"
+        "\nits resources:\n${eroforrasok}")
+endif()
 message(STATUS "version information and manifest present in ${EXE}")
