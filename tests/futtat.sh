@@ -32,7 +32,8 @@ if [ -z "$mod" ]; then
     exit 2
 fi
 
-# The answer is the fourth write: the title, the empty line, the prompt, the answer.
+# The answer is the fourth write to standard output, after the title, the empty line and the
+# prompt; a sanitizer's runtime writes elsewhere too, so only writes to that file are counted.
 megszakito="inject=write:error=EPIPE:signal=SIGPIPE:when=4"
 case $mod$forras in
 hibasteli)
@@ -90,7 +91,7 @@ utana | jelzes)
     # The command after the program must read exactly what follows the card, also when the
     # program was ended by a signal right after reading it.
     if [ "$mod" = jelzes ]; then
-        set -- strace -qq -o /dev/null -e "$megszakito" "$@"
+        set -- strace -qq -o /dev/null -P "$tmp/ki" -e "$megszakito" "$@"
     fi
     (
         "$@" >"$tmp/ki"
