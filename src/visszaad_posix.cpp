@@ -5,9 +5,11 @@
 
 void visszaad()
 {
-    // POSIX has fflush() move a seekable input file back to where its stream stands; on a pipe
-    // or a terminal it changes nothing. The caller's errno is its own.
+    // POSIX.1-2008 has fflush() move a seekable input file back to where its stream stands,
+    // which ISO C leaves undefined; on a pipe or a terminal it changes nothing. The caller's
+    // errno is its own.
     const int hibakod = errno;
+    // cppcheck-suppress fflushOnInputStream
     (void)std::fflush(stdin);
     errno = hibakod;
 }
