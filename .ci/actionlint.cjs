@@ -6,6 +6,8 @@ const { readFileSync } = require("node:fs");
 const { join } = require("node:path");
 
 const csomag = process.argv[2];
+// Go's WebAssembly runtime takes its random numbers from Web Crypto, global from Node.js 19 on.
+globalThis.crypto ??= require("node:crypto").webcrypto;
 globalThis.throwError = (uzenet) => {
   throw new Error(uzenet);
 };
