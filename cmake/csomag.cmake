@@ -1,4 +1,5 @@
-# Packages: a .deb for Debian and its derivatives, a zip for Windows (cpack -G DEB | ZIP).
+# Packages: a .deb for Debian and its derivatives, a zip for Windows, a tar.gz elsewhere, as the
+# Linux release archive (cpack -G DEB | ZIP | TGZ).
 set(LAPERTEK_MAINTAINER "lapertek maintainers <lapertek@example.invalid>" CACHE STRING
     "Maintainer named in the packages")
 
@@ -20,6 +21,8 @@ else()
     set(CPACK_STRIP_FILES ON)
     if(WIN32)
         set(CPACK_GENERATOR ZIP)
+    else()
+        set(CPACK_GENERATOR TGZ)
     endif()
 endif()
 # Read by cpack itself: the packages carry the release's time stamp, not the time of packing.
@@ -32,7 +35,7 @@ set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/deb_tarolo.cmake"
     "${CMAKE_CURRENT_LIST_DIR}/targz_tulaj.cmake")
 
 if(NOT WIN32)
-    # Named as release downloads are, by system and processor: lapertek-1.0.0-linux-x86_64.
+    # Named as release downloads are, by system and processor: lapertek-VERSION-linux-x86_64.
     string(TOLOWER "${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}"
         CPACK_PACKAGE_FILE_NAME)
 endif()
