@@ -32,7 +32,7 @@ set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/csomag_ido.cmake")
 # directories are set to 0755, and the .deb's outer archive is written again after packing.
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/konyvtarak.cmake")
 set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/deb_tarolo.cmake"
-    "${CMAKE_CURRENT_LIST_DIR}/targz_tulaj.cmake")
+    "${CMAKE_CURRENT_LIST_DIR}/targz_tulaj.cmake" "${CMAKE_CURRENT_LIST_DIR}/zip_tulaj.cmake")
 
 if(NOT WIN32)
     # Named as release downloads are, by system and processor: lapertek-VERSION-linux-x86_64.
