@@ -32,9 +32,8 @@ if [ -z "$mod" ]; then
     exit 2
 fi
 
-# The answer is the fourth write to standard output, after the title, the empty line and the
-# prompt; a sanitizer's runtime writes elsewhere too, so only writes to that file are counted.
-megszakito="inject=write:error=EPIPE:signal=SIGPIPE:when=4"
+# A write that fails as into a closed pipe and raises SIGPIPE; strace's `when=N` picks the write.
+megszakito="inject=write:error=EPIPE:signal=SIGPIPE:when="
 case $mod$forras in
 hibasteli)
     if [ ! -c /dev/full ] || printf x 2>/dev/null >/dev/full; then
@@ -51,8 +50,7 @@ hibaszart)
     ;;
 jelzes)
     # strace ends a traced program by the signal that ended it, so the shell sees 141.
-    strace -qq -o /dev/null -e inject=write:error=EPIPE:signal=SIGPIPE:when=1 \
-        /bin/echo x >/dev/null 2>&1
+    strace -qq -o /dev/null -e "${megszakito}1" /bin/echo x >/dev/null 2>&1
     if [ $? != 141 ]; then
         echo "skipped: strace cannot send a signal at a write here"
         exit 77
@@ -90,8 +88,10 @@ ketszer)
 utana | jelzes)
     # The command after the program must read exactly what follows the card, also when the
     # program was ended by a signal right after reading it.
+    # The answer is the fourth write to standard output, after the title, the empty line and
+    # the prompt; a sanitizer's runtime writes elsewhere too, so only writes to that file count.
     if [ "$mod" = jelzes ]; then
-        set -- strace -qq -o /dev/null -P "$tmp/ki" -e "$megszakito" "$@"
+        set -- strace -qq -o /dev/null -P "$tmp/ki" -e "${megszakito}4" "$@"
     fi
     (
         "$@" >"$tmp/ki"
