@@ -46,10 +46,13 @@ megjelenik() {
     kepernyo
     return 1
 }
-# Waits up to 10 seconds until the program has ended.
+# Waits up to 30 seconds until the program has ended: wine at times takes ten seconds more to
+# end a process, as it does to pass on keys.
 veget_er() {
-    varakozik 100 veget_ert && return 0
-    echo "the program is still running; the screen:"
+    varakozik 300 veget_ert && return 0
+    echo "the program is still running; its processes:"
+    ps -o pid,stat,etime,args -s "$(ablak pane_pid)"
+    echo "the screen:"
     kepernyo
     return 1
 }
