@@ -4,13 +4,16 @@
 set -u
 case $1 in
 indul)
-    # A server that lingers between runs spares every run its start-up. It and wine's services
-    # outlive this script, so they must not hold the test's output open: their messages go to a
-    # log. Should the run be cut short before "leall", the server still ends a minute after its
-    # last client.
+    # wineboot returns while wine still sets a new prefix up; a program started meanwhile
+    # stalls for seconds, or starts the set-up again. So wine first runs until it goes quiet.
+    # Then a server that lingers between runs spares every run its start-up. It and the
+    # services that wineboot starts outlive this script, so they must not hold the test's output
+    # open: their messages go to a log. Should the run be cut short before "leall", the server
+    # still ends a minute after its last client.
     naplo=$WINEPREFIX.log
     mkdir -p "$WINEPREFIX" || exit 1
-    if ! { wineserver -p60 && wineboot --init; } </dev/null >"$naplo" 2>&1; then
+    if ! { wineboot --init && wineserver -w && wineserver -p60 && wineboot; } \
+        </dev/null >"$naplo" 2>&1; then
         cat "$naplo" >&2
         exit 1
     fi
