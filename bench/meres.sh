@@ -32,7 +32,7 @@ epit linux --preset linux
 (cd build/bench-linux && cpack >/dev/null)
 epit dynamic
 epit deb --preset deb
-epit windows --toolchain cmake/mingw-w64-x86_64.cmake
+epit windows --toolchain cmake/eszkozlanc/mingw-w64-x86_64.cmake
 cmake --build build/bench-linux --target stdio_valtozat >/dev/null
 tar -xzf build/bench-linux/lapertek-*-linux-*.tar.gz -C "$tmp"
 statikus=$(echo "$tmp"/lapertek-*-linux-*/bin/lapertek)

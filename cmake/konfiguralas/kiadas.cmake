@@ -1,28 +1,42 @@
-# The release, read from the changelog and the licence. The changelog's newest entry must be this
-# version, and its date is the release date. Sets LAPERTEK_IDO, the time stamp that every built
-# file carries: SOURCE_DATE_EPOCH where it is set, else the newest entry's time, so that two builds
-# of one commit give the same bytes; LAPERTEK_DATUM, its day in UTC (YYYY-MM-DD);
-# LAPERTEK_SZERZOI_JOG, the licence's copyright holder and year; and LAPERTEK_FELTETELEK, the
-# licence's terms.
-file(READ "${PROJECT_SOURCE_DIR}/LICENSE" engedely)
-if(NOT engedely MATCHES "Copyright \\(c\\) ([^\n]+)\n\n(.+)$")
-    message(FATAL_ERROR "LICENSE: no copyright line followed by the licence's terms")
+# The release, read from debian/changelog, the one changelog of the project and of Debian, and
+# from the licence. Included before project(), which takes the version from here, and by the
+# commands in cmake/parancs. Sets:
+#   LAPERTEK_VERZIO       the newest entry's version, MAJOR.MINOR.PATCH
+#   LAPERTEK_KIADATLAN    ON while the newest entry is UNRELEASED, as work towards that version
+#   LAPERTEK_IDO          the time stamp that every built file carries: SOURCE_DATE_EPOCH where
+#                         it is set, else the newest entry's time, so that two builds of one
+#                         commit give the same bytes
+#   LAPERTEK_DATUM        its day in UTC, YYYY-MM-DD
+#   LAPERTEK_SZERZOI_JOG  the licence's copyright holder and year
+get_filename_component(lapertek_forras "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
+set(naplo "${lapertek_forras}/debian/changelog")
+set(engedely "${lapertek_forras}/LICENSE")
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${naplo}" "${engedely}")
 endif()
-set(LAPERTEK_SZERZOI_JOG "${CMAKE_MATCH_1}")
-string(STRIP "${CMAKE_MATCH_2}" LAPERTEK_FELTETELEK)
 
-set(naplo "${PROJECT_SOURCE_DIR}/changelog")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-    "${naplo}" "${PROJECT_SOURCE_DIR}/LICENSE")
+file(STRINGS "${engedely}" szerzoi_jog LIMIT_COUNT 1 REGEX "^Copyright \\(c\\) ")
+string(REPLACE "Copyright (c) " "" LAPERTEK_SZERZOI_JOG "${szerzoi_jog}")
+if(LAPERTEK_SZERZOI_JOG STREQUAL "")
+    message(FATAL_ERROR "LICENSE: no line that begins with \"Copyright (c) \"")
+endif()
+
 file(STRINGS "${naplo}" fejlec LIMIT_COUNT 1 REGEX "^[a-z]")
-if(NOT fejlec MATCHES "^${PROJECT_NAME} \\(${PROJECT_VERSION}\\) ")
-    message(FATAL_ERROR "changelog: the newest entry is not for version ${PROJECT_VERSION}: "
+if(NOT fejlec MATCHES "^lapertek \\(([0-9]+\\.[0-9]+\\.[0-9]+)\\) ([A-Za-z-]+)[\\;]")
+    message(FATAL_ERROR "debian/changelog: the newest entry names no version MAJOR.MINOR.PATCH: "
         "${fejlec}")
 endif()
+set(LAPERTEK_VERZIO "${CMAKE_MATCH_1}")
+if(CMAKE_MATCH_2 STREQUAL "UNRELEASED")
+    set(LAPERTEK_KIADATLAN ON)
+else()
+    set(LAPERTEK_KIADATLAN OFF)
+endif()
+
 file(STRINGS "${naplo}" zaro LIMIT_COUNT 1 REGEX "^ -- ")
 set(honapok Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 if(NOT zaro MATCHES "  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ([0-9]+):([0-9]+):([0-9]+) ([-+])([0-9][0-9])([0-9][0-9])$")
-    message(FATAL_ERROR "changelog: cannot read the date of the newest entry: ${zaro}")
+    message(FATAL_ERROR "debian/changelog: cannot read the date of the newest entry: ${zaro}")
 endif()
 math(EXPR nap "${CMAKE_MATCH_1}")
 list(FIND honapok ${CMAKE_MATCH_2} honap)

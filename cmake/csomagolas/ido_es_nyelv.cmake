@@ -1,5 +1,6 @@
-# Read by cpack before packing. Every package of one commit carries the release time, fixed when
-# configuring, whatever the time, time zone and locale of packing.
+# Read by cpack before packing (CPACK_PROJECT_CONFIG_FILE): the release time, fixed when
+# configuring, whatever the time of packing; the zip's local times in UTC; and the locale that
+# cpack needs to read the build path.
 if(DEFINED ENV{SOURCE_DATE_EPOCH} AND NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL CPACK_LAPERTEK_IDO)
     message(FATAL_ERROR "SOURCE_DATE_EPOCH is $ENV{SOURCE_DATE_EPOCH} when packing but was "
         "${CPACK_LAPERTEK_IDO} when configuring: configure again with the same setting")

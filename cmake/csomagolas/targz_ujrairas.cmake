@@ -1,7 +1,7 @@
-# Read by cpack after packing (CPACK_POST_BUILD_SCRIPTS). CPack names the builder as the owner of
-# every entry of a tar archive, so that archives from two builders differ and one unpacked by root
-# belongs to a stranger. As in a .deb, root owns every entry here: GNU tar writes the archive
-# again from the same staged files, in name order, with the release time.
+# Read by cpack after packing (CPACK_POST_BUILD_SCRIPTS). CPack's tar.gz holds the entries in the
+# order in which the file system lists them, owned by the builder, with directories in the
+# builder's umask. GNU tar writes it again from the same staged files: in name order, owned by
+# root, with modes 0644 and 0755 and the release time.
 if(NOT CPACK_GENERATOR STREQUAL "TGZ")
     return()
 endif()
@@ -20,7 +20,7 @@ get_filename_component(gyoker "${CPACK_TEMPORARY_DIRECTORY}" NAME)
 foreach(csomag IN LISTS CPACK_PACKAGE_FILES)
     execute_process(
         COMMAND "${TAR}" --format=gnu --sort=name --owner=root:0 --group=root:0
-            "--mtime=@$ENV{SOURCE_DATE_EPOCH}" -cf - "${gyoker}"
+            --mode=u=rwX,go=rX "--mtime=@$ENV{SOURCE_DATE_EPOCH}" -cf - "${gyoker}"
         COMMAND "${GZIP}" -9n
         WORKING_DIRECTORY "${szulo}" OUTPUT_FILE "${csomag}" COMMAND_ERROR_IS_FATAL ANY)
 endforeach()

@@ -1,0 +1,29 @@
+# The release archives that CPack packs: a zip for Windows and, elsewhere, a tar.gz, the Linux
+# release archive. The .deb is debhelper's, from debian/; the source archive is git's
+# (cmake/parancs/forras_archivum.cmake).
+set(CPACK_PACKAGE_NAME lapertek)
+set(CPACK_PACKAGE_VENDOR "lapertek")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_STRIP_FILES ON)
+if(WIN32)
+    set(CPACK_GENERATOR ZIP)
+else()
+    set(CPACK_GENERATOR TGZ)
+    # Named as release downloads are, by system and processor: lapertek-VERSION-linux-x86_64.
+    string(TOLOWER "${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}"
+        CPACK_PACKAGE_FILE_NAME)
+endif()
+
+# Read by cpack itself: the packages carry the release's time stamp, not the time of packing.
+set(CPACK_LAPERTEK_IDO "${LAPERTEK_IDO}")
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/csomagolas/ido_es_nyelv.cmake")
+# CPack writes entries in the order of the build machine's directories, with its modes and
+# owners: the zip is normalised by strip-nondeterminism, the tar.gz written again by GNU tar.
+set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/csomagolas/zip_normalizalas.cmake"
+    "${PROJECT_SOURCE_DIR}/cmake/csomagolas/targz_ujrairas.cmake")
+
+# A source package that CPack packs holds whatever lies in the source tree, build trees
+# included. Without its configuration file no build system offers the package_source target.
+set(CPACK_SOURCE_CONFIG_FILE "${PROJECT_BINARY_DIR}/CPackSourceConfig.cmake.unused")
+
+include(CPack)

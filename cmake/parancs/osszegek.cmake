@@ -1,0 +1,45 @@
+# The release step: gathers the packages of this version into build/kiadas, and writes SHA256SUMS
+# beside them, in the format that `sha256sum -c` reads. A package that is missing is named with
+# the command that makes it.
+# usage, at the top of the source tree, once the packages are made: cmake -P cmake/parancs/osszegek.cmake
+include("${CMAKE_CURRENT_LIST_DIR}/../konfiguralas/kiadas.cmake")
+set(v "${LAPERTEK_VERZIO}")
+find_program(DPKG dpkg)
+if(DPKG)
+    execute_process(COMMAND "${DPKG}" --print-architecture OUTPUT_VARIABLE architektura
+        OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+else()
+    message(FATAL_ERROR "release: the .deb is named by dpkg's architecture, and there is no dpkg")
+endif()
+
+set(hova "${lapertek_forras}/build/kiadas")
+file(REMOVE_RECURSE "${hova}")
+file(MAKE_DIRECTORY "${hova}")
+set(osszegek "")
+# Each package: where it lies, and the command that makes it. dpkg-buildpackage leaves the .deb
+# beside the source tree.
+foreach(csomag IN ITEMS
+        "../lapertek_${v}_${architektura}.deb|dpkg-buildpackage -us -uc -b"
+        "build/linux/lapertek-${v}-linux-*.tar.gz|cmake --workflow --preset linux --fresh"
+        "build/windows-zip/lapertek-${v}-win64.zip|cmake --workflow --preset windows-zip --fresh"
+        "build/forras/lapertek-${v}.tar.gz|cmake -P cmake/parancs/forras_archivum.cmake")
+    string(REPLACE "|" ";" csomag "${csomag}")
+    list(GET csomag 0 minta)
+    list(GET csomag 1 parancs)
+    file(GLOB talalatok "${lapertek_forras}/${minta}")
+    list(LENGTH talalatok db)
+    if(NOT db EQUAL 1)
+        message(FATAL_ERROR "release: expected one ${minta}, found ${db}; run ${parancs}")
+    endif()
+    get_filename_component(nev "${talalatok}" NAME)
+    file(COPY "${talalatok}" DESTINATION "${hova}")
+    file(SHA256 "${talalatok}" osszeg)
+    string(APPEND osszegek "${osszeg}  ${nev}\n")
+endforeach()
+file(WRITE "${hova}/SHA256SUMS" "${osszegek}")
+if(LAPERTEK_KIADATLAN)
+    set(mi "unreleased work towards ${v} (debian/changelog: UNRELEASED), not a release")
+else()
+    set(mi "release ${v}")
+endif()
+message(STATUS "${mi}, in ${hova}:\n${osszegek}")
