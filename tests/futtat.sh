@@ -32,6 +32,16 @@ if [ -z "$mod" ]; then
     exit 2
 fi
 
+# Each line on standard error must leave in one write, so that runs sharing standard error never
+# mix their lines: on POSIX systems, strace counts the writes to descriptor 2. Not where standard
+# input is closed, as strace's own file would take descriptor 0.
+irasok=''
+if [ "$mod" = hibas ] && [ "$rendszer" = posix ] && [ "$forras" != zart ] &&
+    [ "$forras" != valaszhiba ] && strace -qq -o /dev/null true 2>/dev/null; then
+    irasok=$(mktemp) || exit 2
+    set -- strace -qq -o "$irasok" -e trace=write "$@"
+fi
+
 # A write that fails as into a closed pipe and raises SIGPIPE; strace's `when=N` picks the write.
 megszakito="inject=write:error=EPIPE:signal=SIGPIPE:when="
 case $mod$forras in
@@ -42,9 +52,18 @@ hibasteli)
     fi
     ;;
 hibaszart)
-    # Where duplicating a closed standard input succeeds, the shell cannot close it.
-    if (exec 9<&0) 2>/dev/null <&-; then
-        echo "skipped: this shell cannot start a command with standard input closed"
+    # A fresh process started with standard input closed must find descriptor 0 closed: where a
+    # library preloaded into every process (libfaketime, say) opens a file as it starts, or the
+    # shell cannot close the descriptor, the program would read that file instead.
+    if sh -c 'exec 9<&0' 2>/dev/null <&-; then
+        echo "skipped: a process started with standard input closed finds descriptor 0 open"
+        exit 77
+    fi
+    ;;
+hibasvalaszhiba)
+    if ! strace -qq -o /dev/null -e inject=write:error=ENOSPC:when=1 /bin/echo x 2>/dev/null |
+        [ "$(wc -c)" = 0 ]; then
+        echo "skipped: strace cannot make a write fail here"
         exit 77
     fi
     ;;
@@ -79,6 +98,12 @@ hibaszart) "$@" <&- >"$tmp/ki" ;;
 hibaskonyvtar) "$@" <"$tmp" >"$tmp/ki" ;;
 hibascsakiras) "$@" 0>>"$tmp/be" >"$tmp/ki" ;;
 hibasteli) "$@" <"$tmp/be" >/dev/full ;;
+hibaskonyvtar_teli) "$@" <"$tmp" >/dev/full ;;
+hibasvalaszhiba)
+    # The answer's write, the fourth to standard output, fails after a good title and prompt.
+    strace -qq -o /dev/null -P "$tmp/ki" -e inject=write:error=ENOSPC:when=4 "$@" \
+        <"$tmp/be" >"$tmp/ki"
+    ;;
 ketszer)
     # Two runs share one open file: the second must start right after the first one's card.
     {
@@ -126,8 +151,17 @@ osszevet() {
 # Standard error holds what the case expects, and nothing else: anything more is a fault or a
 # report from a checker such as a sanitizer.
 osszevet "$tmp/hiba" "$hibaki" "$sorveg" "standard error"
-if [ "$forras" != teli ]; then
+if [ "$forras" != teli ] && [ "$forras" != konyvtar_teli ]; then
     osszevet "$tmp/ki" "$kimenet" "$sorveg" "standard output"
+fi
+if [ -n "$irasok" ]; then
+    sorok=$(wc -l <"$tmp/hiba")
+    irasok_2=$(grep -c '^write(2,' "$irasok")
+    rm -f "$irasok"
+    if [ "$irasok_2" != "$sorok" ]; then
+        echo "standard error: $sorok lines left in $irasok_2 writes" >&2
+        hiba=1
+    fi
 fi
 if [ -n "$maradek" ]; then
     # The rest of the input is the table's own bytes, read by the system's own cat.
