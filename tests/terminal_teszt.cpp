@@ -28,8 +28,7 @@ constexpr int kihagyva = 77;
 // descriptors in `zar` left open.
 [[noreturn]] void futtat(char **parancs, int be, int ki, int hiba, const std::array<int, 2> &zar)
 {
-    if (dup2(be, STDIN_FILENO) < 0 || dup2(ki, STDOUT_FILENO) < 0 ||
-        dup2(hiba, STDERR_FILENO) < 0)
+    if (dup2(be, STDIN_FILENO) < 0 || dup2(ki, STDOUT_FILENO) < 0 || dup2(hiba, STDERR_FILENO) < 0)
         _exit(nem_indult);
     for (const int fd : zar)
         if (fd > STDERR_FILENO)
@@ -59,12 +58,13 @@ bool megjelenik(int fd, std::string &latott, const std::string &vart)
 int parbeszed(pid_t gyerek, int ir, int olvas, const std::string &sorveg, const char *gepeles)
 {
     std::string latott;
-    bool jo = megjelenik(olvas, latott,
-                         "21-ezesben melyik mit er?" + sorveg + sorveg +
-                             "Melyik lapra vagy kivancsi? :");
+    bool jo =
+        megjelenik(olvas, latott,
+                   "21-ezesben melyik mit er?" + sorveg + sorveg + "Melyik lapra vagy kivancsi? :");
     if (!jo)
         std::fprintf(stderr, "before typing, the program showed: [%s]\n", latott.c_str());
-    if (jo && write(ir, gepeles, std::strlen(gepeles)) != static_cast<ssize_t>(std::strlen(gepeles)))
+    if (jo &&
+        write(ir, gepeles, std::strlen(gepeles)) != static_cast<ssize_t>(std::strlen(gepeles)))
         jo = false;
     if (jo && !megjelenik(olvas, latott, "A lap erteke: 3" + sorveg)) {
         std::fprintf(stderr, "after typing f, the program showed: [%s]\n", latott.c_str());
@@ -77,8 +77,7 @@ int parbeszed(pid_t gyerek, int ir, int olvas, const std::string &sorveg, const 
     if (waitpid(gyerek, &statusz, 0) != gyerek)
         return 1;
     if (!WIFEXITED(statusz) || WEXITSTATUS(statusz) != 0) {
-        std::fprintf(stderr, "the program did not exit with status 0 (wait status %d)\n",
-                     statusz);
+        std::fprintf(stderr, "the program did not exit with status 0 (wait status %d)\n", statusz);
         jo = false;
     }
     return jo ? 0 : 1;
@@ -87,8 +86,7 @@ int parbeszed(pid_t gyerek, int ir, int olvas, const std::string &sorveg, const 
 int terminalon(char **parancs)
 {
     const int mester = posix_openpt(O_RDWR | O_NOCTTY);
-    if (mester < 0 || grantpt(mester) != 0 || unlockpt(mester) != 0 ||
-        ptsname(mester) == nullptr) {
+    if (mester < 0 || grantpt(mester) != 0 || unlockpt(mester) != 0 || ptsname(mester) == nullptr) {
         std::puts("skipped: this system gives no pseudo-terminal");
         return kihagyva;
     }
