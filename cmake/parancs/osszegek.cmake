@@ -1,7 +1,10 @@
 # The release step: gathers the packages of this version into build/kiadas, and writes SHA256SUMS
 # beside them, in the format that `sha256sum -c` reads. A package that is missing is named with
 # the command that makes it.
-# usage, at the top of the source tree, once the packages are made: cmake -P cmake/parancs/osszegek.cmake
+# usage, at the top of the source tree, once the packages are made:
+#   cmake [-D DEB_KONYVTAR=DIR] -P cmake/parancs/osszegek.cmake
+# DEB_KONYVTAR is where the .deb lies: by default beside the source tree, where dpkg-buildpackage
+# leaves it.
 include("${CMAKE_CURRENT_LIST_DIR}/../konfiguralas/kiadas.cmake")
 set(v "${LAPERTEK_VERZIO}")
 find_program(DPKG dpkg)
@@ -12,14 +15,19 @@ else()
     message(FATAL_ERROR "release: the .deb is named by dpkg's architecture, and there is no dpkg")
 endif()
 
+if(NOT DEFINED DEB_KONYVTAR)
+    get_filename_component(DEB_KONYVTAR "${lapertek_forras}/.." ABSOLUTE)
+endif()
+get_filename_component(DEB_KONYVTAR "${DEB_KONYVTAR}" ABSOLUTE BASE_DIR "${lapertek_forras}")
+file(RELATIVE_PATH deb_ut "${lapertek_forras}" "${DEB_KONYVTAR}")
+
 set(hova "${lapertek_forras}/build/kiadas")
 file(REMOVE_RECURSE "${hova}")
 file(MAKE_DIRECTORY "${hova}")
 set(osszegek "")
-# Each package: where it lies, and the command that makes it. dpkg-buildpackage leaves the .deb
-# beside the source tree.
+# Each package: where it lies, and the command that makes it.
 foreach(csomag IN ITEMS
-        "../lapertek_${v}_${architektura}.deb|dpkg-buildpackage -us -uc -b"
+        "${deb_ut}/lapertek_${v}_${architektura}.deb|dpkg-buildpackage -us -uc -b"
         "build/linux/lapertek-${v}-linux-*.tar.gz|cmake --workflow --preset linux --fresh"
         "build/windows-zip/lapertek-${v}-win64.zip|cmake --workflow --preset windows-zip --fresh"
         "build/forras/lapertek-${v}.tar.gz|cmake -P cmake/parancs/forras_archivum.cmake")
