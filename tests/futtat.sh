@@ -61,8 +61,10 @@ hibaszart)
     fi
     ;;
 hibasvalaszhiba)
-    if ! strace -qq -o /dev/null -e inject=write:error=ENOSPC:when=1 /bin/echo x 2>/dev/null |
-        [ "$(wc -c)" = 0 ]; then
+    # echo fails only if strace made its write fail.
+    if ! command -v strace >/dev/null ||
+        strace -qq -o /dev/null -e inject=write:error=ENOSPC:when=1 /bin/echo x >/dev/null 2>&1
+    then
         echo "skipped: strace cannot make a write fail here"
         exit 77
     fi
@@ -101,6 +103,7 @@ hibasteli) "$@" <"$tmp/be" >/dev/full ;;
 hibaskonyvtar_teli) "$@" <"$tmp" >/dev/full ;;
 hibasvalaszhiba)
     # The answer's write, the fourth to standard output, fails after a good title and prompt.
+    # shellcheck disable=SC2094 # -P names the file whose writes count; strace reads nothing
     strace -qq -o /dev/null -P "$tmp/ki" -e inject=write:error=ENOSPC:when=4 "$@" \
         <"$tmp/be" >"$tmp/ki"
     ;;
