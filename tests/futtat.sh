@@ -41,6 +41,11 @@ if [ "$mod" = hibas ] && [ "$rendszer" = posix ] && [ "$forras" != zart ] &&
     irasok=$(mktemp) || exit 2
     set -- strace -qq -o "$irasok" -e trace=write "$@"
 fi
+# LeakSanitizer cannot work in a program that strace traces; the other cases look for leaks.
+if [ -n "$irasok" ] || [ "$forras" = valaszhiba ]; then
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+    export ASAN_OPTIONS
+fi
 
 # A write that fails as into a closed pipe and raises SIGPIPE; strace's `when=N` picks the write.
 megszakito="inject=write:error=EPIPE:signal=SIGPIPE:when="
