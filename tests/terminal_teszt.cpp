@@ -9,8 +9,9 @@
 #include <array>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
+#include <iostream>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -26,14 +27,16 @@ constexpr int kihagyva = 77;
 
 // In the child: runs COMMAND with its standard streams on `be`, `ki` and `hiba`, with none of the
 // descriptors in `zar` left open.
-[[noreturn]] void futtat(char **parancs, int be, int ki, int hiba, const std::array<int, 2> &zar)
+[[noreturn]] void futtat(std::vector<char *> parancs, int be, int ki, int hiba,
+                         const std::array<int, 2> &zar)
 {
     if (dup2(be, STDIN_FILENO) < 0 || dup2(ki, STDOUT_FILENO) < 0 || dup2(hiba, STDERR_FILENO) < 0)
         _exit(nem_indult);
     for (const int fd : zar)
         if (fd > STDERR_FILENO)
             (void)close(fd);
-    execvp(parancs[0], parancs);
+    parancs.push_back(nullptr);
+    execvp(parancs.front(), parancs.data());
     _exit(nem_indult);
 }
 
@@ -53,21 +56,29 @@ bool megjelenik(int fd, std::string &latott, const std::string &vart)
     return true;
 }
 
-// The dialogue: the prompt before typing, the answer after it, and exit status 0. `ir` is where
-// keys are typed and `olvas` where the screen is read; `sorveg` is the line end that it shows.
-int parbeszed(pid_t gyerek, int ir, int olvas, const std::string &sorveg, const char *gepeles)
+// One run's terminal or pipes: where keys are typed, where the screen is read, the line end that
+// the screen shows, and what a person types for the card f.
+struct vonal {
+    int ir;
+    int olvas;
+    std::string sorveg;
+    std::string gepeles;
+};
+
+// The dialogue: the prompt before typing, the answer after it, and exit status 0.
+int parbeszed(pid_t gyerek, const vonal &v)
 {
     std::string latott;
-    bool jo =
-        megjelenik(olvas, latott,
-                   "21-ezesben melyik mit er?" + sorveg + sorveg + "Melyik lapra vagy kivancsi? :");
+    bool jo = megjelenik(v.olvas, latott,
+                         "21-ezesben melyik mit er?" + v.sorveg + v.sorveg +
+                             "Melyik lapra vagy kivancsi? :");
     if (!jo)
-        std::fprintf(stderr, "before typing, the program showed: [%s]\n", latott.c_str());
+        std::cerr << "before typing, the program showed: [" << latott << "]\n";
     if (jo &&
-        write(ir, gepeles, std::strlen(gepeles)) != static_cast<ssize_t>(std::strlen(gepeles)))
+        write(v.ir, v.gepeles.data(), v.gepeles.size()) != static_cast<ssize_t>(v.gepeles.size()))
         jo = false;
-    if (jo && !megjelenik(olvas, latott, "A lap erteke: 3" + sorveg)) {
-        std::fprintf(stderr, "after typing f, the program showed: [%s]\n", latott.c_str());
+    if (jo && !megjelenik(v.olvas, latott, "A lap erteke: 3" + v.sorveg)) {
+        std::cerr << "after typing f, the program showed: [" << latott << "]\n";
         jo = false;
     }
     if (!jo)
@@ -77,17 +88,17 @@ int parbeszed(pid_t gyerek, int ir, int olvas, const std::string &sorveg, const 
     if (waitpid(gyerek, &statusz, 0) != gyerek)
         return 1;
     if (!WIFEXITED(statusz) || WEXITSTATUS(statusz) != 0) {
-        std::fprintf(stderr, "the program did not exit with status 0 (wait status %d)\n", statusz);
+        std::cerr << "the program did not exit with status 0 (wait status " << statusz << ")\n";
         jo = false;
     }
     return jo ? 0 : 1;
 }
 
-int terminalon(char **parancs)
+int terminalon(const std::vector<char *> &parancs)
 {
     const int mester = posix_openpt(O_RDWR | O_NOCTTY);
     if (mester < 0 || grantpt(mester) != 0 || unlockpt(mester) != 0 || ptsname(mester) == nullptr) {
-        std::puts("skipped: this system gives no pseudo-terminal");
+        std::cout << "skipped: this system gives no pseudo-terminal\n";
         return kihagyva;
     }
     const std::string szolga_ut = ptsname(mester);
@@ -103,12 +114,12 @@ int terminalon(char **parancs)
     if (gyerek < 0)
         return 1;
     // Enter sends a carriage return; the terminal turns it into a line end.
-    const int eredmeny = parbeszed(gyerek, mester, mester, "\r\n", "f\r");
+    const int eredmeny = parbeszed(gyerek, {mester, mester, "\r\n", "f\r"});
     (void)close(mester);
     return eredmeny;
 }
 
-int csovon(char **parancs)
+int csovon(const std::vector<char *> &parancs)
 {
     std::array<int, 2> be{};
     std::array<int, 2> ki{};
@@ -124,7 +135,7 @@ int csovon(char **parancs)
     (void)close(ki[1]);
     if (gyerek < 0)
         return 1;
-    const int eredmeny = parbeszed(gyerek, be[1], ki[0], "\n", "f\n");
+    const int eredmeny = parbeszed(gyerek, {be[1], ki[0], "\n", "f\n"});
     (void)close(be[1]);
     (void)close(ki[0]);
     return eredmeny;
@@ -134,17 +145,16 @@ int csovon(char **parancs)
 
 int main(int argc, char **argv)
 {
-    if (argc < 3) {
-        std::fputs("usage: terminal_teszt terminal|cso COMMAND...\n", stderr);
-        return 2;
-    }
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): main's own arguments
+    const std::vector<char *> szavak(argv, argv + argc);
+    const std::string mod = szavak.size() >= 3 ? szavak[1] : "";
+    const std::vector<char *> parancs(szavak.begin() + (szavak.size() >= 3 ? 2 : 0), szavak.end());
     // A program that has gone must fail the test, not end it.
     (void)std::signal(SIGPIPE, SIG_IGN);
-    const std::string mod = argv[1];
     if (mod == "terminal")
-        return terminalon(argv + 2);
+        return terminalon(parancs);
     if (mod == "cso")
-        return csovon(argv + 2);
-    std::fputs("usage: terminal_teszt terminal|cso COMMAND...\n", stderr);
+        return csovon(parancs);
+    std::cerr << "usage: terminal_teszt terminal|cso COMMAND...\n";
     return 2;
 }
