@@ -106,6 +106,17 @@ hibaskonyvtar) "$@" <"$tmp" >"$tmp/ki" ;;
 hibascsakiras) "$@" 0>>"$tmp/be" >"$tmp/ki" ;;
 hibasteli) "$@" <"$tmp/be" >/dev/full ;;
 hibaskonyvtar_teli) "$@" <"$tmp" >/dev/full ;;
+hibaszart_cso)
+    # Standard output is a pipe whose reader has gone, and SIGPIPE is ignored, which the program
+    # inherits. The fifo's only reader, opened with it, is closed before the program starts.
+    mkfifo "$tmp/cso" || exit 2
+    (
+        trap '' PIPE
+        # shellcheck disable=SC2094 # one fifo, opened twice on purpose
+        exec 4<>"$tmp/cso" 5>"$tmp/cso" 4<&-
+        "$@" <"$tmp/be" >&5
+    )
+    ;;
 hibasvalaszhiba)
     # The answer's write, the fourth to standard output, fails after a good title and prompt.
     # shellcheck disable=SC2094 # -P names the file whose writes count; strace reads nothing
@@ -159,7 +170,7 @@ osszevet() {
 # Standard error holds what the case expects, and nothing else: anything more is a fault or a
 # report from a checker such as a sanitizer.
 osszevet "$tmp/hiba" "$hibaki" "$sorveg" "standard error"
-if [ "$forras" != teli ] && [ "$forras" != konyvtar_teli ]; then
+if [ "$forras" != teli ] && [ "$forras" != konyvtar_teli ] && [ "$forras" != zart_cso ]; then
     osszevet "$tmp/ki" "$kimenet" "$sorveg" "standard output"
 fi
 if [ -n "$irasok" ]; then
