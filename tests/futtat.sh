@@ -1,6 +1,8 @@
 #!/bin/sh
 # Runs one golden case against the program and compares its output byte for byte.
-# usage: futtat.sh TABLE CASE posix|windows COMMAND...
+# usage: futtat.sh TABLE CASE posix|windows|windows-ucrt COMMAND...
+# windows-ucrt is Windows with the Universal C Runtime, whose words for a failure nothing here has
+# seen: standard error is compared without the reason that ends each line.
 # Exits 0 when the case passes, 1 when it fails, 2 on a usage error, and 77 when this system
 # cannot set the case up (no /dev/full, say), so that the case is reported as skipped.
 # shellcheck disable=SC2317 # the row kinds below are called by the table, not here
@@ -8,6 +10,10 @@ set -u
 
 tabla=$1 nev=$2 rendszer=$3
 shift 3
+okok=igen
+if [ "$rendszer" = windows-ucrt ]; then
+    rendszer=windows okok=nem
+fi
 sorveg=lf
 [ "$rendszer" = windows ] && sorveg=crlf
 
@@ -156,9 +162,16 @@ if [ "$kapott" != "$statusz" ]; then
     echo "exit status: expected $statusz, got $kapott" >&2
     hiba=1
 fi
-# Compares file $1 with format $2 written with line end $3; names the stream as $4.
+# Compares file $1 with format $2 written with line end $3; names the stream as $4. With a fifth
+# argument, the reason after the message's last ": " is left out of both.
 osszevet() {
     kiir "$2" "$3" >"$tmp/vart"
+    if [ $# -gt 4 ]; then
+        sed 's/^\(lapertek: [^:]*: \).*/\1/' "$tmp/vart" >"$tmp/vart_ok_nelkul"
+        sed 's/^\(lapertek: [^:]*: \).*/\1/' "$1" >"$tmp/kapott_ok_nelkul"
+        mv "$tmp/vart_ok_nelkul" "$tmp/vart"
+        set -- "$tmp/kapott_ok_nelkul" "$2" "$3" "$4 (without the C runtime's reasons)"
+    fi
     if ! cmp -s "$tmp/vart" "$1"; then
         echo "$4 differs; expected:" >&2
         od -c "$tmp/vart" >&2
@@ -169,7 +182,11 @@ osszevet() {
 }
 # Standard error holds what the case expects, and nothing else: anything more is a fault or a
 # report from a checker such as a sanitizer.
-osszevet "$tmp/hiba" "$hibaki" "$sorveg" "standard error"
+if [ "$okok" = igen ]; then
+    osszevet "$tmp/hiba" "$hibaki" "$sorveg" "standard error"
+else
+    osszevet "$tmp/hiba" "$hibaki" "$sorveg" "standard error" ok_nelkul
+fi
 if [ "$forras" != teli ] && [ "$forras" != konyvtar_teli ] && [ "$forras" != zart_cso ]; then
     osszevet "$tmp/ki" "$kimenet" "$sorveg" "standard output"
 fi
