@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 mb=${1:-200}
 
 hiany=()
-for parancs in cmake c++ valgrind hyperfine dpkg-buildflags x86_64-w64-mingw32-g++-posix; do
+for parancs in cmake c++ strip valgrind hyperfine dpkg-buildflags x86_64-w64-mingw32-g++-posix; do
     command -v "$parancs" >/dev/null || hiany+=("$parancs")
 done
 [ -x /usr/bin/time ] || hiany+=("/usr/bin/time")
@@ -31,8 +31,12 @@ echo "building the Linux archive, the plain, .deb and Windows builds, and the st
 epit linux --preset linux
 (cd build/bench-linux && cpack >/dev/null)
 epit dynamic
-epit deb --preset deb
-epit windows --toolchain cmake/eszkozlanc/mingw-w64-x86_64.cmake
+# The .deb's program: Debian's flags with every hardening feature, stripped as dh_strip does.
+debflag() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
+CXXFLAGS="$(debflag CPPFLAGS) $(debflag CXXFLAGS)" LDFLAGS="$(debflag LDFLAGS)" \
+    epit deb -D CMAKE_BUILD_TYPE=None
+strip --remove-section=.comment --remove-section=.note build/bench-deb/lapertek
+epit windows -D CMAKE_TOOLCHAIN_FILE=cmake/eszkozlanc/mingw-w64-x86_64.cmake
 cmake --build build/bench-linux --target stdio_valtozat >/dev/null
 tar -xzf build/bench-linux/lapertek-*-linux-*.tar.gz -C "$tmp"
 statikus=$(echo "$tmp"/lapertek-*-linux-*/bin/lapertek)
@@ -47,7 +51,8 @@ echo "writing $mb MB of blanks before a card..." >&2
 { head -c "$((mb * 1000 * 1000))" /dev/zero | tr '\0' ' '; printf 't\n'; } >"$tmp/kozok"
 
 # The C library's start-up reads the environment, so instructions are counted in an empty one,
-# where the figure repeats on any machine.
+# where the figure repeats from run to run on one machine with one C library and compiler;
+# another glibc point release, or another machine's processor, gives other counts.
 utasitas() { # instructions of the whole process: PROGRAM
     env -i "$(command -v valgrind)" --tool=callgrind --callgrind-out-file=/dev/null "$1" \
         <"$tmp/lap" 2>&1 >/dev/null |
