@@ -24,7 +24,8 @@ trap 'rm -rf "$tmp"' EXIT
 epit() {
     local nev=$1
     shift
-    cmake -S . -B "build/bench-$nev" --fresh "$@" >/dev/null
+    rm -rf "build/bench-$nev"
+    cmake -S . -B "build/bench-$nev" "$@" >/dev/null
     cmake --build "build/bench-$nev" >/dev/null
 }
 echo "building the Linux archive, the plain, .deb and Windows builds, and the stdio yardstick..." >&2
