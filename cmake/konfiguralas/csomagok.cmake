@@ -24,6 +24,6 @@ set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/csomagolas/zip_normali
 
 # A source package that CPack packs holds whatever lies in the source tree, build trees
 # included. Without its configuration file no build system offers the package_source target.
-set(CPACK_SOURCE_CONFIG_FILE "${PROJECT_BINARY_DIR}/CPackSourceConfig.cmake.unused")
+set(CPACK_SOURCE_OUTPUT_CONFIG_FILE "${PROJECT_BINARY_DIR}/CPackSourceConfig.cmake.unused")
 
 include(CPack)
