@@ -5,14 +5,21 @@
 if(NOT CPACK_GENERATOR STREQUAL "ZIP")
     return()
 endif()
+# cpack has written the zip already: one that is not normalised must not be left behind.
 find_program(STRIP_NONDETERMINISM strip-nondeterminism)
 if(NOT STRIP_NONDETERMINISM)
+    file(REMOVE ${CPACK_PACKAGE_FILES})
     message(FATAL_ERROR "the zip is normalised by strip-nondeterminism, which is not on the PATH "
-        "(Debian: apt-get install strip-nondeterminism)")
+        "(Debian: apt-get install strip-nondeterminism); no zip was left")
 endif()
 foreach(csomag IN LISTS CPACK_PACKAGE_FILES)
     execute_process(
         COMMAND "${STRIP_NONDETERMINISM}" --type zip --timestamp "$ENV{SOURCE_DATE_EPOCH}"
             "${csomag}"
-        COMMAND_ERROR_IS_FATAL ANY)
+        RESULT_VARIABLE hiba)
+    if(hiba)
+        file(REMOVE ${CPACK_PACKAGE_FILES})
+        message(FATAL_ERROR "strip-nondeterminism could not normalise ${csomag} (${hiba}); "
+            "no zip was left")
+    endif()
 endforeach()
