@@ -38,21 +38,6 @@ if [ -z "$mod" ]; then
     exit 2
 fi
 
-# Each line on standard error must leave in one write, so that runs sharing standard error never
-# mix their lines: on POSIX systems, strace counts the writes to descriptor 2. Not where standard
-# input is closed, as strace's own file would take descriptor 0.
-irasok=''
-if [ "$mod" = hibas ] && [ "$rendszer" = posix ] && [ "$forras" != zart ] &&
-    [ "$forras" != valaszhiba ] && strace -qq -o /dev/null true 2>/dev/null; then
-    irasok=$(mktemp) || exit 2
-    set -- strace -qq -o "$irasok" -e trace=write "$@"
-fi
-# LeakSanitizer cannot work in a program that strace traces; the other cases look for leaks.
-if [ -n "$irasok" ] || [ "$forras" = valaszhiba ]; then
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-    export ASAN_OPTIONS
-fi
-
 # A write that fails as into a closed pipe and raises SIGPIPE; strace's `when=N` picks the write.
 megszakito="inject=write:error=EPIPE:signal=SIGPIPE:when="
 case $mod$forras in
@@ -92,6 +77,21 @@ esac
 
 tmp=$(mktemp -d) || exit 2
 trap 'rm -rf "$tmp"' EXIT
+
+# Each line on standard error must leave in one write, so that runs sharing standard error never
+# mix their lines: on POSIX systems, strace counts the writes to descriptor 2. Not where standard
+# input is closed, as strace's own file would take descriptor 0.
+irasok=''
+if [ "$mod" = hibas ] && [ "$rendszer" = posix ] && [ "$forras" != zart ] &&
+    [ "$forras" != valaszhiba ] && strace -qq -o /dev/null true 2>/dev/null; then
+    irasok=$tmp/irasok
+    set -- strace -qq -o "$irasok" -e trace=write "$@"
+fi
+# LeakSanitizer cannot work in a program that strace traces; the other cases look for leaks.
+if [ -n "$irasok" ] || [ "$forras" = valaszhiba ]; then
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+    export ASAN_OPTIONS
+fi
 
 # Prints printf format $1 with every "\n" written as line end $2 (lf or crlf).
 kiir() {
@@ -193,7 +193,6 @@ fi
 if [ -n "$irasok" ]; then
     sorok=$(wc -l <"$tmp/hiba")
     irasok_2=$(grep -c '^write(2,' "$irasok")
-    rm -f "$irasok"
     if [ "$irasok_2" != "$sorok" ]; then
         echo "standard error: $sorok lines left in $irasok_2 writes" >&2
         hiba=1
