@@ -1,18 +1,31 @@
-# The release, read from debian/changelog, the one changelog of the project and of Debian, and
-# from the licence. Included before project(), which takes the version from here, and by the
-# commands in cmake/parancs. Sets:
-#   LAPERTEK_VERZIO       the newest entry's version, MAJOR.MINOR.PATCH
-#   LAPERTEK_KIADATLAN    ON while the newest entry is UNRELEASED, as work towards that version
-#   LAPERTEK_IDO          the time stamp that every built file carries: SOURCE_DATE_EPOCH where
-#                         it is set, else the newest entry's time, so that two builds of one
-#                         commit give the same bytes
+# The release: its version, declared by project() in CMakeLists.txt, its time and the licence's
+# copyright holder. Included after project(), and by the commands in cmake/parancs. Sets:
+#   LAPERTEK_VERZIO       the project's version, MAJOR.MINOR.PATCH
+#   LAPERTEK_KIADATLAN    ON while the newest entry of CHANGELOG.md is unreleased
+#   LAPERTEK_IDO          the time stamp that every built file carries, in seconds since 1970:
+#                         SOURCE_DATE_EPOCH where it is set; else, in a source archive, the time
+#                         of the commit that git wrote it from; else the time of the commit at
+#                         HEAD of the git work tree. Every build of one commit gives the same bytes.
 #   LAPERTEK_DATUM        its day in UTC, YYYY-MM-DD
 #   LAPERTEK_SZERZOI_JOG  the licence's copyright holder and year
 get_filename_component(lapertek_forras "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
-set(naplo "${lapertek_forras}/debian/changelog")
 set(engedely "${lapertek_forras}/LICENSE")
+set(tortenet "${lapertek_forras}/CHANGELOG.md")
+# git writes the commit's time here when it writes the source archive (export-subst).
+set(archivum_ido "${CMAKE_CURRENT_LIST_DIR}/commit_ido")
 if(NOT CMAKE_SCRIPT_MODE_FILE)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${naplo}" "${engedely}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${engedely}" "${tortenet}")
+endif()
+
+if(CMAKE_SCRIPT_MODE_FILE)
+    file(STRINGS "${lapertek_forras}/CMakeLists.txt" projekt LIMIT_COUNT 1
+        REGEX "^project\\(lapertek VERSION ")
+    if(NOT projekt MATCHES "^project\\(lapertek VERSION ([0-9]+\\.[0-9]+\\.[0-9]+)$")
+        message(FATAL_ERROR "CMakeLists.txt: no line \"project(lapertek VERSION MAJOR.MINOR.PATCH\"")
+    endif()
+    set(LAPERTEK_VERZIO "${CMAKE_MATCH_1}")
+else()
+    set(LAPERTEK_VERZIO "${PROJECT_VERSION}")
 endif()
 
 file(STRINGS "${engedely}" szerzoi_jog LIMIT_COUNT 1 REGEX "^Copyright \\(c\\) ")
@@ -21,55 +34,62 @@ if(LAPERTEK_SZERZOI_JOG STREQUAL "")
     message(FATAL_ERROR "LICENSE: no line that begins with \"Copyright (c) \"")
 endif()
 
-file(STRINGS "${naplo}" fejlec LIMIT_COUNT 1 REGEX "^[a-z]")
-if(NOT fejlec MATCHES "^lapertek \\(([0-9]+\\.[0-9]+\\.[0-9]+)\\) ([A-Za-z-]+)[\\;]")
-    message(FATAL_ERROR "debian/changelog: the newest entry names no version MAJOR.MINOR.PATCH: "
-        "${fejlec}")
+file(STRINGS "${tortenet}" bejegyzes LIMIT_COUNT 1 REGEX "^## ")
+if(NOT bejegyzes MATCHES "^## ${LAPERTEK_VERZIO} \\((unreleased|[0-9]+-[0-9]+-[0-9]+)\\)$")
+    message(FATAL_ERROR "CHANGELOG.md: the newest entry is not \"## ${LAPERTEK_VERZIO} "
+        "(unreleased)\" nor \"## ${LAPERTEK_VERZIO} (YYYY-MM-DD)\", the version that "
+        "CMakeLists.txt declares: ${bejegyzes}")
 endif()
-set(LAPERTEK_VERZIO "${CMAKE_MATCH_1}")
-if(CMAKE_MATCH_2 STREQUAL "UNRELEASED")
+if(CMAKE_MATCH_1 STREQUAL "unreleased")
     set(LAPERTEK_KIADATLAN ON)
 else()
     set(LAPERTEK_KIADATLAN OFF)
 endif()
 
-file(STRINGS "${naplo}" zaro LIMIT_COUNT 1 REGEX "^ -- ")
-set(honapok Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-if(NOT zaro MATCHES "  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ([0-9]+):([0-9]+):([0-9]+) ([-+])([0-9][0-9])([0-9][0-9])$")
-    message(FATAL_ERROR "debian/changelog: cannot read the date of the newest entry: ${zaro}")
-endif()
-math(EXPR nap "${CMAKE_MATCH_1}")
-list(FIND honapok ${CMAKE_MATCH_2} honap)
-math(EXPR honap "${honap} + 1")
-set(ev ${CMAKE_MATCH_3})
-math(EXPR mp "((${CMAKE_MATCH_4} * 60) + ${CMAKE_MATCH_5}) * 60 + ${CMAKE_MATCH_6}")
-math(EXPR eltolas "${CMAKE_MATCH_7}((${CMAKE_MATCH_8} * 60 + ${CMAKE_MATCH_9}) * 60)")
-
-# Days since 1970-01-01 of the civil date, counted in 400-year eras that begin in March.
-if(honap LESS_EQUAL 2)
-    math(EXPR ev_m "${ev} - 1")
-    math(EXPR honap_m "${honap} + 9")
-else()
-    set(ev_m ${ev})
-    math(EXPR honap_m "${honap} - 3")
-endif()
-math(EXPR korszak "${ev_m} / 400")
-math(EXPR ev_korszakban "${ev_m} - ${korszak} * 400")
-math(EXPR nap_evben "(153 * ${honap_m} + 2) / 5 + ${nap} - 1")
-math(EXPR nap_korszakban "${ev_korszakban} * 365 + ${ev_korszakban} / 4 - ${ev_korszakban} / 100 + ${nap_evben}")
-math(EXPR napok "${korszak} * 146097 + ${nap_korszakban} - 719468")
-math(EXPR naplo_ido "${napok} * 86400 + ${mp} - ${eltolas}")
-
+file(READ "${archivum_ido}" archivumbol)
+string(STRIP "${archivumbol}" archivumbol)
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
-    if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
-        message(FATAL_ERROR "SOURCE_DATE_EPOCH is not a count of seconds: $ENV{SOURCE_DATE_EPOCH}")
-    endif()
     set(LAPERTEK_IDO "$ENV{SOURCE_DATE_EPOCH}")
-    string(TIMESTAMP LAPERTEK_DATUM "%Y-%m-%d" UTC)
+    set(honnan SOURCE_DATE_EPOCH)
+elseif(archivumbol MATCHES "^[0-9]+$")
+    set(LAPERTEK_IDO "${archivumbol}")
+    set(honnan "the source archive")
 else()
-    set(LAPERTEK_IDO ${naplo_ido})
-    # string(TIMESTAMP) gives the day of SOURCE_DATE_EPOCH where that is set.
-    set(ENV{SOURCE_DATE_EPOCH} ${LAPERTEK_IDO})
-    string(TIMESTAMP LAPERTEK_DATUM "%Y-%m-%d" UTC)
+    # Only the work tree's own repository: a tree unpacked inside another one is not its commit.
+    find_program(GIT git)
+    set(LAPERTEK_IDO "")
+    if(GIT)
+        execute_process(COMMAND "${GIT}" rev-parse --show-toplevel
+            WORKING_DIRECTORY "${lapertek_forras}" OUTPUT_VARIABLE gyoker
+            OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE hiba)
+        if(NOT hiba)
+            get_filename_component(gyoker "${gyoker}" REALPATH)
+            get_filename_component(sajat "${lapertek_forras}" REALPATH)
+        endif()
+        if(NOT hiba AND gyoker STREQUAL sajat)
+            execute_process(COMMAND "${GIT}" log -1 --format=%ct
+                WORKING_DIRECTORY "${lapertek_forras}" OUTPUT_VARIABLE LAPERTEK_IDO
+                OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        endif()
+    endif()
+    set(honnan "the commit at HEAD")
+    if(NOT LAPERTEK_IDO MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "no release time: this tree is neither a source archive nor a git "
+            "work tree that git can read (git: ${GIT}); set SOURCE_DATE_EPOCH to the release's "
+            "time in seconds since 1970")
+    endif()
+endif()
+if(NOT LAPERTEK_IDO MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "SOURCE_DATE_EPOCH is not a count of seconds: ${LAPERTEK_IDO}")
+endif()
+# string(TIMESTAMP) gives the day of SOURCE_DATE_EPOCH where that is set.
+set(elozo "$ENV{SOURCE_DATE_EPOCH}")
+set(ENV{SOURCE_DATE_EPOCH} "${LAPERTEK_IDO}")
+string(TIMESTAMP LAPERTEK_DATUM "%Y-%m-%d" UTC)
+string(TIMESTAMP ido_szoveg "%Y-%m-%d %H:%M:%S" UTC)
+if(elozo STREQUAL "")
     unset(ENV{SOURCE_DATE_EPOCH})
+endif()
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+    message(STATUS "lapertek ${LAPERTEK_VERZIO}, release time ${ido_szoveg} UTC, from ${honnan}")
 endif()
