@@ -1,7 +1,8 @@
-# The source release: build/forras/lapertek-VERSION.tar.gz, holding exactly the files that git
-# tracks at HEAD, under lapertek-VERSION/. Its bytes are the same from every clone and every
-# builder: git writes the commit's time, root as the owner and modes 0644 and 0755, whatever the
-# umask, and gzip -n leaves out a time of its own.
+# The source release: build/forras/lapertek-VERSION.tar.gz, holding the files that git tracks at
+# HEAD but those that .gitattributes leaves out (Debian's packaging), under lapertek-VERSION/,
+# with the commit's time written into cmake/konfiguralas/commit_ido for builds from it. Its bytes
+# are the same from every clone and every builder: git writes the commit's time, root as the
+# owner and modes 0644 and 0755, whatever the umask, and gzip -n leaves out a time of its own.
 # usage, at the top of a git clone: cmake -P cmake/parancs/forras_archivum.cmake
 include("${CMAKE_CURRENT_LIST_DIR}/../konfiguralas/kiadas.cmake")
 find_program(GIT git)

@@ -4,7 +4,7 @@
 # usage, at the top of the source tree, once the packages are made:
 #   cmake [-D DEB_KONYVTAR=DIR] -P cmake/parancs/osszegek.cmake
 # DEB_KONYVTAR is where the .deb lies: by default beside the source tree, where dpkg-buildpackage
-# leaves it.
+# leaves it. Its Debian revision is the packaging's, so any one is taken.
 include("${CMAKE_CURRENT_LIST_DIR}/../konfiguralas/kiadas.cmake")
 set(v "${LAPERTEK_VERZIO}")
 find_program(DPKG dpkg)
@@ -27,7 +27,7 @@ file(MAKE_DIRECTORY "${hova}")
 set(osszegek "")
 # Each package: where it lies, and the command that makes it.
 foreach(csomag IN ITEMS
-        "${deb_ut}/lapertek_${v}_${architektura}.deb|dpkg-buildpackage -us -uc -b"
+        "${deb_ut}/lapertek_${v}-*_${architektura}.deb|dpkg-buildpackage -us -uc -b"
         "build/linux/lapertek-${v}-linux-*.tar.gz|cmake --workflow --preset linux --fresh"
         "build/windows-zip/lapertek-${v}-win64.zip|cmake --workflow --preset windows-zip --fresh"
         "build/forras/lapertek-${v}.tar.gz|cmake -P cmake/parancs/forras_archivum.cmake")
@@ -46,7 +46,7 @@ foreach(csomag IN ITEMS
 endforeach()
 file(WRITE "${hova}/SHA256SUMS" "${osszegek}")
 if(LAPERTEK_KIADATLAN)
-    set(mi "unreleased work towards ${v} (debian/changelog: UNRELEASED), not a release")
+    set(mi "unreleased work towards ${v} (CHANGELOG.md: unreleased), not a release")
 else()
     set(mi "release ${v}")
 endif()
