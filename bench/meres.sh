@@ -32,6 +32,9 @@ echo "building the Linux archive, the plain, .deb and Windows builds, and the st
 epit linux --preset linux
 (cd build/bench-linux && cpack >/dev/null)
 epit dynamic
+# The same program as a static PIE, measured to show what position independence costs at start.
+epit pie --preset linux -D LAPERTEK_STATIC_RUNTIME=OFF -D "CMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG -fPIE" \
+    -D CMAKE_EXE_LINKER_FLAGS_RELEASE=-static-pie
 # The .deb's program: Debian's flags with every hardening feature, stripped as dh_strip does.
 debflag() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
 CXXFLAGS="$(debflag CPPFLAGS) $(debflag CXXFLAGS)" LDFLAGS="$(debflag LDFLAGS)" \
@@ -42,6 +45,8 @@ cmake --build build/bench-linux --target stdio_valtozat >/dev/null
 tar -xzf build/bench-linux/lapertek-*-linux-*.tar.gz -C "$tmp"
 statikus=$(echo "$tmp"/lapertek-*-linux-*/bin/lapertek)
 dinamikus=build/bench-dynamic/lapertek
+strip -o "$tmp/pie" build/bench-pie/lapertek
+pie=$tmp/pie
 deb=build/bench-deb/lapertek
 stdio=build/bench-linux/bench/stdio_valtozat
 # Stripped as CPack strips it for the zip.
@@ -72,6 +77,7 @@ echo "measuring..." >&2
 u_lapertek=$(utasitas "$statikus")
 u_true=$(utasitas /bin/true)
 u_dinamikus=$(utasitas "$dinamikus")
+u_pie=$(utasitas "$pie")
 u_deb=$(utasitas "$deb")
 t_lapertek=$(ido 200 "$statikus < $tmp/lap")
 t_true=$(ido 200 "/bin/true < $tmp/lap")
@@ -90,6 +96,8 @@ sor "measure" "lapertek" "compared with" "goal met"
 sor "---" "---:" "---" "---"
 sor "instructions for one answer (callgrind)" "$u_lapertek" "/bin/true: $u_true; goal: 0.65x" \
     "$(igen "$u_lapertek <= 0.65 * $u_true")"
+sor "instructions, static PIE build" "$u_pie" "/bin/true: $u_true; goal: 0.65x" \
+    "$(igen "$u_pie <= 0.65 * $u_true")"
 sor "instructions, plain (dynamic) build" "$u_dinamikus" "" ""
 sor "instructions, .deb build" "$u_deb" "" ""
 sor "wall time for one answer, ms (hyperfine)" "$t_lapertek" "/bin/true: $t_true" ""
