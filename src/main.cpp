@@ -1,9 +1,11 @@
+#include <array>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <string>
+#include <string_view>
 
 #include "ablak.h"
 #include "kartyatabla.h"
@@ -12,16 +14,33 @@
 namespace
 {
 
+// Room for the prefix, the longer message and any reason that a C library gives.
+constexpr std::size_t sor_merete = 256;
+
+// Adds a text to the line at hossz, as much as fits before its line end, and says where it ends.
+std::size_t hozzafuz(std::array<char, sor_merete> &sor, std::size_t hossz, const char *szoveg)
+{
+    for (const char c : std::string_view(szoveg)) {
+        if (hossz + 1 >= sor.size())
+            break;
+        sor[hossz++] = c;
+    }
+    return hossz;
+}
+
 // Says on standard error what failed and why, as console tools do. The line is built whole and
-// written at once, so that runs sharing standard error never mix their lines.
+// written at once, so that runs sharing standard error never mix their lines, and in storage of
+// its own, as what failed may be the heap.
 void jelez(const char *mi, int hibakod)
 {
-    std::string sor = "lapertek: ";
-    sor += mi;
-    sor += ": ";
-    sor += std::strerror(hibakod);
-    sor += '\n';
-    std::cerr.write(sor.data(), static_cast<std::streamsize>(sor.size()));
+    std::array<char, sor_merete> sor{};
+    std::size_t hossz = hozzafuz(sor, 0, "lapertek: ");
+    hossz = hozzafuz(sor, hossz, mi);
+    hossz = hozzafuz(sor, hossz, ": ");
+    hossz = hozzafuz(sor, hossz, std::strerror(hibakod));
+    // The line ends, also where a reason too long to fit was cut.
+    sor[hossz++] = '\n';
+    std::cerr.write(sor.data(), static_cast<std::streamsize>(hossz));
 }
 
 // Keeps why standard output failed first: errno tells it only until the next call that fails.
