@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs one golden case against the program and compares its output byte for byte.
 # usage: futtat.sh TABLE CASE posix|windows|windows-ucrt COMMAND...
+# For a case of kind indito, COMMAND is the launcher and the program that it starts.
 # windows-ucrt is Windows with the Universal C Runtime, whose words for a failure nothing here has
 # seen: standard error is compared without the reason that ends each line.
 # Exits 0 when the case passes, 1 when it fails, 2 on a usage error, and 77 when this system
@@ -17,7 +18,7 @@ fi
 sorveg=lf
 [ "$rendszer" = windows ] && sorveg=crlf
 
-mod='' forras='' bemenet='' kimenet='' statusz='' maradek='' hibaki=''
+mod='' forras='' kezelok='' bemenet='' kimenet='' statusz='' maradek='' hibaki=''
 talal() { [ "$1" = "$nev" ]; }
 eset() { talal "$1" && mod=fajl bemenet=$2 kimenet=$3 statusz=$4; return 0; }
 posix() { [ "$rendszer" = posix ] && eset "$@"; return 0; }
@@ -31,6 +32,11 @@ hibas() {
 }
 posix_hibas() { [ "$rendszer" = posix ] && hibas "$@"; return 0; }
 windows_hibas() { [ "$rendszer" = windows ] && hibas "$@"; return 0; }
+indito() {
+    [ "$rendszer" = windows ] && talal "$1" && mod=indito kezelok="$2 $3 $4" bemenet=$5 \
+        kimenet=$6 statusz=$7 hibaki=$8
+    return 0
+}
 # shellcheck source-path=SCRIPTDIR source=esetek
 . "$tabla"
 if [ -z "$mod" ]; then
@@ -107,6 +113,9 @@ kiir() {
 printf "$bemenet" >"$tmp/be"
 case $mod$forras in
 fajl) "$@" <"$tmp/be" >"$tmp/ki" ;;
+# The command is the launcher, which takes the program's handles after it, one word each.
+# shellcheck disable=SC2086
+indito) "$@" $kezelok <"$tmp/be" >"$tmp/ki" ;;
 hibaszart) "$@" <&- >"$tmp/ki" ;;
 hibaskonyvtar) "$@" <"$tmp" >"$tmp/ki" ;;
 hibascsakiras) "$@" 0>>"$tmp/be" >"$tmp/ki" ;;
