@@ -113,9 +113,11 @@ kiir() {
 printf "$bemenet" >"$tmp/be"
 case $mod$forras in
 fajl) "$@" <"$tmp/be" >"$tmp/ki" ;;
-# The command is the launcher, which takes the program's handles after it, one word each.
-# shellcheck disable=SC2086
-indito) "$@" $kezelok <"$tmp/be" >"$tmp/ki" ;;
+indito)
+    # The command is the launcher, which takes the program's handles after it, one word each.
+    # shellcheck disable=SC2086
+    "$@" $kezelok <"$tmp/be" >"$tmp/ki"
+    ;;
 hibaszart) "$@" <&- >"$tmp/ki" ;;
 hibaskonyvtar) "$@" <"$tmp" >"$tmp/ki" ;;
 hibascsakiras) "$@" 0>>"$tmp/be" >"$tmp/ki" ;;
