@@ -63,9 +63,13 @@ hibaszart)
     fi
     ;;
 hibasvalaszhiba)
-    # echo fails only if strace made its write fail.
-    if ! command -v strace >/dev/null ||
-        strace -qq -o /dev/null -e inject=write:error=ENOSPC:when=1 /bin/echo x >/dev/null 2>&1
+    # strace must be able to trace at all, as where ptrace is denied; then echo fails only if
+    # strace made its write fail.
+    if ! command -v strace >/dev/null || ! strace -qq -o /dev/null true 2>/dev/null; then
+        echo "skipped: strace cannot trace a program here"
+        exit 77
+    fi
+    if strace -qq -o /dev/null -e inject=write:error=ENOSPC:when=1 /bin/echo x >/dev/null 2>&1
     then
         echo "skipped: strace cannot make a write fail here"
         exit 77

@@ -20,7 +20,8 @@ fi
 tmp=$(mktemp -d) || exit 2
 # The pane stays once the program ends, so that its screen and exit status can be read.
 echo 'set -g remain-on-exit on' >"$tmp/tmux.conf"
-t() { tmux -L "lapertek-$$" -f "$tmp/tmux.conf" "$@"; }
+# The server's socket lies in the case's own directory, which goes with it.
+t() { tmux -S "$tmp/tmux" -f "$tmp/tmux.conf" "$@"; }
 trap 't kill-server 2>/dev/null; rm -rf "$tmp"' EXIT
 
 kepernyo() { t capture-pane -p -t proba; }
