@@ -21,7 +21,8 @@ if(CMAKE_SCRIPT_MODE_FILE)
     file(STRINGS "${lapertek_forras}/CMakeLists.txt" projekt LIMIT_COUNT 1
         REGEX "^project\\(lapertek VERSION ")
     if(NOT projekt MATCHES "^project\\(lapertek VERSION ([0-9]+\\.[0-9]+\\.[0-9]+)$")
-        message(FATAL_ERROR "CMakeLists.txt: no line \"project(lapertek VERSION MAJOR.MINOR.PATCH\"")
+        message(FATAL_ERROR
+            "CMakeLists.txt: no line \"project(lapertek VERSION MAJOR.MINOR.PATCH\"")
     endif()
     set(LAPERTEK_VERZIO "${CMAKE_MATCH_1}")
 else()

@@ -3,7 +3,8 @@
 # taken from the toolchain's own copyright files, which Debian keeps in /usr/share/doc/PACKAGE
 # (LAPERTEK_KOZLEMENYEK names other files), with the licence texts that they point to; and, for
 # a static GNU C Library, what its licence asks of a static link. Sets LAPERTEK_KOZLEMENYEK_FAJL
-# to the file written, or installs a step that stops and names what is missing.
+# to the file written, with LF line ends, or installs a step that stops and names what is
+# missing.
 if(NOT LAPERTEK_STATIC_RUNTIME OR MSVC)
     return()
 endif()
@@ -69,9 +70,10 @@ cannot be found:${hianyok}\nName the copyright files in LAPERTEK_KOZLEMENYEK.\")
 endif()
 
 set(szoveg "Notices for lapertek ${PROJECT_VERSION}\n\nlapertek is under the MIT licence, in the \
-LICENSE beside this file. Its program, built for ${CMAKE_SYSTEM_NAME} on ${CMAKE_SYSTEM_PROCESSOR}, \
-holds code of runtime libraries of the toolchain that built it, linked statically. Their copyright notices and licences follow, as that toolchain's \
-packages give them, each followed by the licence texts that it points to.\n")
+LICENSE beside this file. Its program, built for ${CMAKE_SYSTEM_NAME} on \
+${CMAKE_SYSTEM_PROCESSOR}, holds code of runtime libraries of the toolchain that built it, linked \
+statically. Their copyright notices and licences follow, as that toolchain's packages give \
+them, each followed by the licence texts that it points to.\n")
 if(NOT MINGW)
     if(glibc STREQUAL "")
         set(glibc "the GNU C Library that the toolchain links")
@@ -112,10 +114,6 @@ foreach(ut IN LISTS szovegek)
     string(REPLACE "\r\n" "\n" tartalom "${tartalom}")
     string(APPEND szoveg "\n\n======== ${ut}\n\n${tartalom}")
 endforeach()
-if(WIN32)
-    string(REPLACE "\n" "\r\n" szoveg "${szoveg}")
-    set(LAPERTEK_KOZLEMENYEK_FAJL "${PROJECT_BINARY_DIR}/NOTICES.txt")
-else()
-    set(LAPERTEK_KOZLEMENYEK_FAJL "${PROJECT_BINARY_DIR}/NOTICES")
-endif()
+# In the zip it is NOTICES.txt with CR LF line ends, written as the other texts there are.
+set(LAPERTEK_KOZLEMENYEK_FAJL "${PROJECT_BINARY_DIR}/NOTICES")
 file(WRITE "${LAPERTEK_KOZLEMENYEK_FAJL}" "${szoveg}")
