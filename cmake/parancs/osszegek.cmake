@@ -2,9 +2,10 @@
 # beside them, in the format that `sha256sum -c` reads. A package that is missing is named with
 # the command that makes it.
 # usage, at the top of the source tree, once the packages are made:
-#   cmake [-D DEB_KONYVTAR=DIR] -P cmake/parancs/osszegek.cmake
+#   cmake [-D DEB_KONYVTAR=DIR] [-D ZIP_KONYVTAR=DIR] -P cmake/parancs/osszegek.cmake
 # DEB_KONYVTAR is where the .deb lies: by default beside the source tree, where dpkg-buildpackage
-# leaves it. Its Debian revision is the packaging's, so any one is taken.
+# leaves it. Its Debian revision is the packaging's, so any one is taken. ZIP_KONYVTAR is where
+# the zip lies, by default build/windows-zip; the windows preset's tested build packs the same.
 include("${CMAKE_CURRENT_LIST_DIR}/../konfiguralas/kiadas.cmake")
 set(v "${LAPERTEK_VERZIO}")
 find_program(DPKG dpkg)
@@ -20,6 +21,11 @@ if(NOT DEFINED DEB_KONYVTAR)
 endif()
 get_filename_component(DEB_KONYVTAR "${DEB_KONYVTAR}" ABSOLUTE BASE_DIR "${lapertek_forras}")
 file(RELATIVE_PATH deb_ut "${lapertek_forras}" "${DEB_KONYVTAR}")
+if(NOT DEFINED ZIP_KONYVTAR)
+    set(ZIP_KONYVTAR build/windows-zip)
+endif()
+get_filename_component(ZIP_KONYVTAR "${ZIP_KONYVTAR}" ABSOLUTE BASE_DIR "${lapertek_forras}")
+file(RELATIVE_PATH zip_ut "${lapertek_forras}" "${ZIP_KONYVTAR}")
 
 set(hova "${lapertek_forras}/build/kiadas")
 file(REMOVE_RECURSE "${hova}")
@@ -29,7 +35,7 @@ set(osszegek "")
 foreach(csomag IN ITEMS
         "${deb_ut}/lapertek_${v}-*_${architektura}.deb|dpkg-buildpackage -us -uc -b"
         "build/linux/lapertek-${v}-linux-*.tar.gz|cmake --workflow --preset linux --fresh"
-        "build/windows-zip/lapertek-${v}-win64.zip|cmake --workflow --preset windows-zip --fresh"
+        "${zip_ut}/lapertek-${v}-win64.zip|cmake --workflow --preset windows-zip --fresh"
         "build/forras/lapertek-${v}.tar.gz|cmake -P cmake/parancs/forras_archivum.cmake")
     string(REPLACE "|" ";" csomag "${csomag}")
     list(GET csomag 0 minta)

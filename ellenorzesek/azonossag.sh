@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Proves: release: nothing changed since the newest dated entry of CHANGELOG.md
+# Tools: git
+# shellcheck source=ellenorzesek/kozos.sh
+. "$(dirname "$0")/kozos.sh"
+
+# A release names one set of bytes: once an entry is dated, any change to a tracked file needs a
+# new unreleased entry above it.
+if [ "$bejegyzes" = "## $verzio (unreleased)" ]; then
+    echo "the newest entry is unreleased: changes go into $verzio"
+    exit 0
+fi
+if [ "$(git rev-parse --is-shallow-repository)" = true ]; then
+    echo "a shallow clone has not the history that tells when $verzio was released"
+    exit 1
+fi
+kiadas_commit=$(git log -n 1 --format=%H -F -S"$bejegyzes" -- CHANGELOG.md)
+if ! git diff --quiet "$kiadas_commit" HEAD; then
+    echo "changed since $verzio was released in $kiadas_commit, with no unreleased entry:"
+    git diff --stat "$kiadas_commit" HEAD
+    exit 1
+fi
+echo "HEAD holds release $verzio as released in $kiadas_commit"

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Proves: deb: the 3.0 (quilt) source package and its .deb, as Debian builds them; lintian, blhc
+# Tools: dpkg-buildpackage dh lintian blhc git gzip
+# After: forras
+# shellcheck source=ellenorzesek/kozos.sh
+. "$(dirname "$0")/kozos.sh"
+
+# The project's source archive is the orig tarball, with debian/ beside it: the subtree alone, as
+# .gitattributes leaves debian/ out of an archive of the whole.
+rm -rf "$deb_hely"
+mkdir -p "$deb_hely"
+cp "build/forras/lapertek-$verzio.tar.gz" "$deb_hely/lapertek_$verzio.orig.tar.gz"
+tar -xzf "$deb_hely/lapertek_$verzio.orig.tar.gz" -C "$deb_hely"
+git archive --prefix=debian/ HEAD:debian | tar -x -C "$deb_hely/lapertek-$verzio"
+naplozva build.log ahol "$deb_hely/lapertek-$verzio" dpkg-buildpackage -us -uc
+deb=${deb_alap}_$arch.deb
+vannak "$deb_hely" "$(basename "$deb_alap").dsc" "$(basename "$deb_alap").debian.tar.xz" \
+    "$(basename "$deb")" "lapertek-dbgsym_${deb_fajl}_$arch.deb" \
+    "$(basename "$deb_alap")_$arch.buildinfo" "$(basename "$deb_alap")_$arch.changes"
+grep -E 'tests passed' "$naplok/build.log"
+grep -q '100% tests passed' "$naplok/build.log"
+dpkg-deb --info "$deb"
+dpkg-deb --contents "$deb"
+lintian_itel "${deb_alap}_$arch.changes" "${kezdolap_nelkul[@]}" newer-standards-version
+blhc "$naplok/build.log"
+echo "blhc: every compiler and linker call has Debian's flags"
+
+# What lintian does not judge: the history is the project's own, and the page carries the date
+# of the packaging's newest entry.
+dpkg-deb -x "$deb" "$tmp/deb"
+doc=$tmp/deb/usr/share/doc/lapertek
+gzip -dc "$doc/changelog.gz" | cmp - CHANGELOG.md
+echo "changelog.gz is CHANGELOG.md, beside changelog.Debian.gz"
+deb_napja=$(TZ=UTC0 date -d "@$deb_ido" '+%Y-%m-%d')
+kezikonyv=$(gzip -dc "$tmp/deb/usr/share/man/man6/lapertek.6.gz" | head -n 1)
+case $kezikonyv in
+*" $deb_napja "*) echo "manual page dated $deb_napja, as debian/changelog: $kezikonyv" ;;
+*)
+    echo "the manual page is not dated $deb_napja: $kezikonyv"
+    exit 1
+    ;;
+esac

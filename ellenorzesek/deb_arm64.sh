@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Proves: deb for arm64: dpkg-buildpackage -a arm64 -Pnocheck
+# Tools: dpkg-buildpackage dh git readelf
+# shellcheck source=ellenorzesek/kozos.sh
+. "$(dirname "$0")/kozos.sh"
+
+if ! dpkg-query -W -f='${Status}\n' crossbuild-essential-arm64 libc6:arm64 libstdc++6:arm64 \
+    2>/dev/null | grep -c 'ok installed' | grep -qx 3; then
+    kihagy_mind "no crossbuild-essential-arm64 with arm64's libc6 and libstdc++6"
+fi
+deb_klonbol "$tmp/arm64" dpkg-buildpackage -a arm64 -Pnocheck -us -uc -b
+deb=$tmp/arm64/lapertek_${deb_fajl}_arm64.deb
+dpkg-deb -f "$deb" Architecture | grep -qx arm64
+dpkg-deb -x "$deb" "$tmp/arm64/ki"
+readelf -h "$tmp/arm64/ki/usr/games/lapertek" | grep -E 'Machine: +AArch64'
+echo "Architecture: arm64, around an AArch64 program"

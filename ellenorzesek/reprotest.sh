@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Proves: reprotest: every package built twice with every variation, and as this run built it
+# Tools: reprotest diffoscope disorderfs faketime dpkg-buildpackage x86_64-w64-mingw32-g++-posix git
+# After: kiadas
+# shellcheck source=ellenorzesek/kozos.sh
+. "$(dirname "$0")/kozos.sh"
+
+# Each package built twice by Debian's reprotest from a fresh clone, the second time varied in
+# every way that it knows but one that cannot run here; its first build is then compared with
+# this run's package.
+echo "varied: build path, file ordering (disorderfs), home, locales, exec path, time"
+echo "(faketime), time zone, umask, number of CPUs, environment, host and domain name,"
+echo "kernel version and address space layout"
+kihagy "reprotest's user_group variation" "it calls 'sudo -h localhost', which the sudo of \
+Debian 12 refuses; the tmpfs builds run as another user instead" ci
+for sor in "deb|auto|" \
+    "zip|cmake --workflow --preset windows-zip|build/windows-zip/*.zip" \
+    "linux|cmake --workflow --preset linux|build/linux/*.tar.gz" \
+    "forras|cmake -P cmake/parancs/forras_archivum.cmake|build/forras/*.tar.gz"; do
+    IFS='|' read -r mi parancs minta <<<"$sor"
+    lepes "reprotest: $mi"
+    hol=$tmp/$mi
+    mkdir -p "$hol"
+    git clone -q . "$hol/lapertek"
+    if [ "$parancs" = auto ]; then
+        set -- lapertek
+    else
+        set -- -s lapertek "$parancs" "$minta"
+    fi
+    naplozva "$mi.log" ahol "$hol" \
+        reprotest --vary=-user_group --min-cpus=2 --store-dir "$hol/ki" "$@"
+    sed -n '/^Reproduction successful/,$p' "$naplok/$mi.log"
+    osszevetve=0
+    for csomag in "$hol"/ki/control/*; do
+        case $(basename "$csomag") in
+        *.deb | *.zip | *.tar.gz) ;;
+        *) continue ;;
+        esac
+        [ -e "build/kiadas/$(basename "$csomag")" ] || continue
+        cmp "build/kiadas/$(basename "$csomag")" "$csomag"
+        echo "reprotest built the same bytes as this run: $(basename "$csomag")"
+        osszevetve=$((osszevetve + 1))
+    done
+    if [ "$osszevetve" = 0 ]; then
+        echo "reprotest kept none of this run's packages: $(ls "$hol/ki/control")"
+        exit 1
+    fi
+done

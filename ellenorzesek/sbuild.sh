@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Proves: sbuild: the source package in a clean chroot of this machine's release, the same .deb
+# Tools: sbuild mmdebstrap unshare newuidmap
+# After: deb
+# shellcheck source=ellenorzesek/kozos.sh
+. "$(dirname "$0")/kozos.sh"
+
+alarendelt
+gyoker
+alap=$(basename "$deb_alap")
+# Its build log stays beside this check's log.
+naplozva sbuild.txt ahol "$naplok" env TMPDIR="$kozos_tmp" \
+    sbuild --chroot-mode=unshare --chroot="$gyoker_tar" --dist="$kiadas_neve" --arch="$arch" \
+    --no-run-lintian --no-run-piuparts --no-run-autopkgtest --no-apt-upgrade \
+    --no-apt-distupgrade "$deb_alap.dsc"
+grep -E '^(Status|Build-Space):|tests passed' "$naplok/${alap}_$arch.build"
+cmp "${deb_alap}_$arch.deb" "$naplok/${alap}_$arch.deb"
+echo "sbuild, with nothing but the Build-Depends, made the same .deb: ${alap}_$arch.deb"

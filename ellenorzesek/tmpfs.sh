@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Proves: tmpfs: every package again from a git tree on another file system, by another user
+# Tools: dpkg-buildpackage x86_64-w64-mingw32-g++-posix git stat
+# After: kiadas
+# shellcheck source=ellenorzesek/kozos.sh
+. "$(dirname "$0")/kozos.sh"
+
+# The packages once more, with the clone and build trees on a tmpfs, against this run's, built on
+# disk; where root may, as another user under umask 077. The .deb is built as a Debian user
+# builds in a git tree, without its tests, from files older than the release, as in a tree that
+# was checked out before it.
+if [ "$(stat -f -c %T /dev/shm 2>/dev/null)" != tmpfs ]; then
+    kihagy_mind "/dev/shm is no tmpfs here"
+fi
+echo "first builds on $(stat -f -c %T "$PWD"), these on $(stat -f -c %T /dev/shm)"
+hol=$(mktemp -d /dev/shm/lapertek.XXXXXX)
+visszavonasok+=("rm -rf '$hol'")
+git clone -q --no-hardlinks . "$hol/lapertek"
+find "$hol/lapertek" -path "$hol/lapertek/.git" -prune -o -exec touch -h -d @86400 {} +
+felhasznalo=()
+if [ "$(id -u)" = 0 ]; then
+    chown -R 65534:65534 "$hol"
+    felhasznalo=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    echo "built by user 65534, not root"
+fi
+# shellcheck disable=SC2016 # expanded by the inner shell
+"${felhasznalo[@]}" env HOME="$hol" TMPDIR="$hol" TZ=Pacific/Kiritimati bash -c '
+    set -e
+    umask 077
+    cd "$1/lapertek"
+    DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b >"$1/deb.log" 2>&1 ||
+        { tail -n 40 "$1/deb.log"; exit 1; }
+    cmake --workflow --preset windows-zip >/dev/null
+    cmake --workflow --preset linux >/dev/null
+    cmake -P cmake/parancs/forras_archivum.cmake >/dev/null' bash "$hol"
+cp "$hol/deb.log" "$naplok/deb.log"
+if grep -q 'Test #' "$naplok/deb.log"; then
+    echo "DEB_BUILD_OPTIONS=nocheck ran the tests"
+    exit 1
+fi
+echo "DEB_BUILD_OPTIONS=nocheck: no test built or run"
+for csomag in build/kiadas/*; do
+    case $csomag in
+    *.deb) masik=$hol/$(basename "$csomag") ;;
+    *-win64.zip) masik=$hol/lapertek/build/windows-zip/$(basename "$csomag") ;;
+    *-linux-*.tar.gz) masik=$hol/lapertek/build/linux/$(basename "$csomag") ;;
+    *.tar.gz) masik=$hol/lapertek/build/forras/$(basename "$csomag") ;;
+    *) continue ;;
+    esac
+    cmp "$csomag" "$masik"
+    echo "same bytes on tmpfs: $(basename "$csomag") ($(wc -c <"$csomag") bytes)"
+done

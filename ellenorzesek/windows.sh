@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Proves: windows: MinGW-w64 cross-build, every test under wine, the zip
+# Tools: cmake x86_64-w64-mingw32-g++-posix wine tmux strip-nondeterminism bsdtar zipinfo
+# shellcheck source=ellenorzesek/kozos.sh
+. "$(dirname "$0")/kozos.sh"
+
+cmake --workflow --preset windows --fresh
+zip=$(egyetlen "build/windows/lapertek-$verzio-win64.zip")
+gyoker=$(basename "$zip" .zip)
+(cd "$tmp" && cmake -E tar xf "$OLDPWD/$zip")
+vannak "$tmp/$gyoker" bin/lapertek.exe README.txt LICENSE.txt CHANGELOG.txt NOTICES.txt
+kozlemenyek_rendben "$tmp/$gyoker/NOTICES.txt" "GCC RUNTIME LIBRARY EXCEPTION" \
+    "mingw-w64-libraries/winpthreads/" "Files: mingw-w64-crt/" "GNU GENERAL PUBLIC LICENSE"
+# Every line of the texts ends in CR LF, for Notepad.
+for szoveg in README.txt LICENSE.txt CHANGELOG.txt NOTICES.txt; do
+    if grep -qv "$(printf '\r')\$" "$tmp/$gyoker/$szoveg"; then
+        echo "$szoveg has a line that does not end in CR LF"
+        exit 1
+    fi
+    echo "CR LF line ends: $szoveg"
+done
+valaszol "zipped program" windows "tizes nagy_k" env \
+    WINEPREFIX="$PWD/build/windows/tests/wine" WINEDEBUG=-all wine "$tmp/$gyoker/bin/lapertek.exe"
+
+# Fails unless zip $1 holds the times of a release at second $2: the exact second in each
+# entry's UT field, and that second rounded down to an even one in its DOS time, which holds
+# even seconds only.
+zip_ideje() {
+    bejegyzesek_rendben "$1" "" "$2" bin/lapertek.exe
+    local dos
+    dos=$(TZ=UTC0 zipinfo -v "$1" | sed -n 's/^ *file last modified on (DOS date\/time): *//p' |
+        sort -u | while read -r ev ho nap ora; do TZ=UTC0 date -d "$nap $ho $ev $ora" +%s; done)
+    if [ "$dos" != $(($2 / 2 * 2)) ]; then
+        echo "the DOS times of $1 are not $2 rounded down to an even second: $dos"
+        exit 1
+    fi
+    echo "DOS time of every entry: $dos"
+}
+zip_ideje "$zip" "$kiadas"
+# A release can be made at any second; the zip packer alone, without wine or tests.
+paratlan=$(((kiadas / 2) * 2 + 1))
+SOURCE_DATE_EPOCH=$paratlan cmake --preset windows-zip -B build/zip-paratlan --fresh >/dev/null
+cmake --build build/zip-paratlan >/dev/null
+(cd build/zip-paratlan && SOURCE_DATE_EPOCH=$paratlan cpack >/dev/null)
+zip_ideje "build/zip-paratlan/$(basename "$zip")" "$paratlan"
+echo "released at an odd second, $paratlan: the zip's times are right"
