@@ -31,18 +31,14 @@ for sor in "deb|auto|" \
         reprotest --vary=-user_group --min-cpus=2 --store-dir "$hol/ki" "$@"
     sed -n '/^Reproduction successful/,$p' "$naplok/$mi.log"
     osszevetve=0
-    for csomag in "$hol"/ki/control/*; do
-        case $(basename "$csomag") in
-        *.deb | *.zip | *.tar.gz) ;;
-        *) continue ;;
-        esac
+    while read -r csomag; do
         [ -e "build/kiadas/$(basename "$csomag")" ] || continue
         cmp "build/kiadas/$(basename "$csomag")" "$csomag"
         echo "reprotest built the same bytes as this run: $(basename "$csomag")"
         osszevetve=$((osszevetve + 1))
-    done
+    done < <(find "$hol/ki/control" -type f \( -name '*.deb' -o -name '*.zip' -o -name '*.tar.gz' \))
     if [ "$osszevetve" = 0 ]; then
-        echo "reprotest kept none of this run's packages: $(ls "$hol/ki/control")"
+        echo "reprotest kept none of this run's packages: $(find "$hol/ki/control" -type f)"
         exit 1
     fi
 done
