@@ -39,7 +39,17 @@ varakozik() {
 # shellcheck disable=SC2317 # called through varakozik
 latszik() { kepernyo | grep -qF -- "$1"; }
 # The screen may close a moment before tmux has the exit status, or the signal, of the program.
-veget_ert() { [ -n "$(ablak pane_dead_status)$(ablak pane_dead_signal)" ]; }
+# tmux learns of the end from SIGCHLD, which on a loaded machine has at times not reached it when
+# the program was wine's: the pane's process stayed a zombie for more than 30 seconds while tmux
+# slept in poll, and a SIGCHLD sent by hand made it reap the process at once. So a zombie that
+# tmux has not yet reaped gets its server told again.
+veget_ert() {
+    [ -z "$(ablak pane_dead_status)$(ablak pane_dead_signal)" ] || return 0
+    case $(ps -o stat= -p "$(ablak pane_pid)") in
+    Z*) kill -s CHLD "$(t display-message -p '#{pid}')" ;;
+    esac
+    return 1
+}
 # Waits up to 30 seconds until the screen shows $1.
 megjelenik() {
     varakozik 300 latszik "$1" && return 0
@@ -51,8 +61,9 @@ megjelenik() {
 # end a process, as it does to pass on keys.
 veget_er() {
     varakozik 300 veget_ert && return 0
-    echo "the program is still running; its processes:"
-    ps -o pid,stat,etime,args -s "$(ablak pane_pid)"
+    echo "the program is still running; its processes, and tmux's server:"
+    ps -o pid,ppid,stat,nlwp,etime,wchan:20,args -s "$(ablak pane_pid)"
+    ps -o pid,ppid,stat,nlwp,etime,wchan:20,args -p "$(t display-message -p '#{pid}')"
     echo "the screen:"
     kepernyo
     return 1
