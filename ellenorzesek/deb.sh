@@ -17,8 +17,10 @@ deb=${deb_alap}_$arch.deb
 vannak "$deb_hely" "$(basename "$deb_alap").dsc" "$(basename "$deb_alap").debian.tar.xz" \
     "$(basename "$deb")" "lapertek-dbgsym_${deb_fajl}_$arch.deb" \
     "$(basename "$deb_alap")_$arch.buildinfo" "$(basename "$deb_alap")_$arch.changes"
-grep -E 'tests passed' "$naplok/build.log"
-grep -q '100% tests passed' "$naplok/build.log"
+if ! grep -E '100% tests passed' "$naplok/build.log"; then
+    echo "the build did not pass all its tests: $(grep -E 'tests passed' "$naplok/build.log")"
+    exit 1
+fi
 dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb"
 lintian_itel "${deb_alap}_$arch.changes" "${kezdolap_nelkul[@]}" newer-standards-version

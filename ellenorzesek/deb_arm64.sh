@@ -10,7 +10,10 @@ if ! dpkg-query -W -f='${Status}\n' crossbuild-essential-arm64 libc6:arm64 libst
 fi
 deb_klonbol "$tmp/arm64" dpkg-buildpackage -a arm64 -Pnocheck -us -uc -b
 deb=$tmp/arm64/lapertek_${deb_fajl}_arm64.deb
-dpkg-deb -f "$deb" Architecture | grep -qx arm64
 dpkg-deb -x "$deb" "$tmp/arm64/ki"
-readelf -h "$tmp/arm64/ki/usr/games/lapertek" | grep -E 'Machine: +AArch64'
+if [ "$(dpkg-deb -f "$deb" Architecture)" != arm64 ] ||
+    ! readelf -h "$tmp/arm64/ki/usr/games/lapertek" | grep -E 'Machine: +AArch64'; then
+    echo "not an arm64 package around an AArch64 program: $(dpkg-deb -f "$deb" Architecture)"
+    exit 1
+fi
 echo "Architecture: arm64, around an AArch64 program"

@@ -5,7 +5,10 @@
 . "$(dirname "$0")/kozos.sh"
 
 cmake --workflow --preset gtest-nelkul --fresh | tee "$naplok/workflow.log"
-grep -F 'the unit test kartyatabla is left out' "$naplok/workflow.log"
+if ! grep -F 'the unit test kartyatabla is left out' "$naplok/workflow.log"; then
+    echo "configuring did not say that the unit test is left out"
+    exit 1
+fi
 ctest --preset gtest-nelkul -N >"$naplok/tesztek.txt"
 if grep -q 'Test *#[0-9]*: kartyatabla$' "$naplok/tesztek.txt" ||
     ! grep -q 'Test *#[0-9]*: terminal$' "$naplok/tesztek.txt"; then

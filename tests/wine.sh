@@ -6,12 +6,15 @@ case $1 in
 indul)
     # wineboot returns while wine still sets a new prefix up; a program started meanwhile
     # stalls for seconds, or starts the set-up again. So wine first runs until it goes quiet.
-    # Then a server that lingers between runs spares every run its start-up. It and the
+    # Then a server that lingers between the cases spares each its start-up. It and the
     # services that wineboot starts outlive this script, so they must not hold the test's output
-    # open: their messages go to a log. Should the run be cut short before "leall", the server
-    # still ends a minute after its last client.
+    # open: their messages go to a log.
     naplo=$WINEPREFIX.log
     mkdir -p "$WINEPREFIX" || exit 1
+    # A server left by a run that was cut short before "leall" never goes quiet, as the services
+    # keep it busy, and "wineserver -w" would wait for it forever: it goes first.
+    wineserver -k 2>/dev/null
+    wineserver -w
     if ! { wineboot --init && wineserver -w && wineserver -p60 && wineboot; } \
         </dev/null >"$naplo" 2>&1; then
         cat "$naplo" >&2
