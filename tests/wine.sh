@@ -24,6 +24,14 @@ indul)
 leall)
     wineserver -k 2>/dev/null
     wineserver -w
+    # The server leaves its directory, named by the prefix's device and inode, in the system's
+    # temporary directory, inside one of wine's own.
+    szerver=server-$(stat -c %D "$WINEPREFIX")-$(printf '%x' "$(stat -c %i "$WINEPREFIX")")
+    for konyvtar in /tmp/wine-*/"$szerver"; do
+        [ -d "$konyvtar" ] || continue
+        rm -rf "$konyvtar"
+        rmdir "${konyvtar%/*}" 2>/dev/null
+    done
     ;;
 *)
     echo "usage: wine.sh indul|leall" >&2
