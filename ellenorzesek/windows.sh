@@ -19,10 +19,12 @@ for szoveg in README.txt LICENSE.txt CHANGELOG.txt NOTICES.txt; do
     fi
     echo "CR LF line ends: $szoveg"
 done
-# Wine with its own temporary directory, as the tests run it.
-valaszol "zipped program" windows "tizes nagy_k" env -u TMPDIR \
-    WINEPREFIX="$PWD/build/windows/tests/wine" WINEDEBUG=-all wine "$tmp/$gyoker/bin/lapertek.exe"
-env -u TMPDIR WINEPREFIX="$PWD/build/windows/tests/wine" sh tests/wine.sh leall
+# Wine started as the tests start it, with its own temporary directory, and the messages of its
+# start-up in its log.
+export WINEPREFIX=$PWD/build/windows/tests/wine WINEDEBUG=-all
+env -u TMPDIR sh tests/wine.sh indul
+valaszol "zipped program" windows "tizes nagy_k" env -u TMPDIR wine "$tmp/$gyoker/bin/lapertek.exe"
+env -u TMPDIR sh tests/wine.sh leall
 
 # Fails unless zip $1 holds the times of a release at second $2: the exact second in each
 # entry's UT field, and that second rounded down to an even one in its DOS time, which holds
