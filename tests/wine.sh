@@ -2,6 +2,20 @@
 # Starts wine for the test run, or stops it: wine.sh indul|leall
 # WINEPREFIX and WINEDEBUG come from the test's environment.
 set -u
+
+# Stops the server and whatever it started, and removes the directory that it leaves, named by
+# the prefix's device and inode, in the system's temporary directory, inside one of wine's own.
+leall() {
+    wineserver -k 2>/dev/null
+    wineserver -w
+    szerver=server-$(stat -c %D "$WINEPREFIX")-$(printf '%x' "$(stat -c %i "$WINEPREFIX")")
+    for konyvtar in /tmp/wine-*/"$szerver"; do
+        [ -d "$konyvtar" ] || continue
+        rm -rf "$konyvtar"
+        rmdir "${konyvtar%/*}" 2>/dev/null
+    done
+}
+
 case $1 in
 indul)
     # wineboot returns while wine still sets a new prefix up; a program started meanwhile
@@ -13,8 +27,7 @@ indul)
     mkdir -p "$WINEPREFIX" || exit 1
     # A server left by a run that was cut short before "leall" never goes quiet, as the services
     # keep it busy, and "wineserver -w" would wait for it forever: it goes first.
-    wineserver -k 2>/dev/null
-    wineserver -w
+    leall
     if ! { wineboot --init && wineserver -w && wineserver -p60 && wineboot; } \
         </dev/null >"$naplo" 2>&1; then
         cat "$naplo" >&2
@@ -22,16 +35,7 @@ indul)
     fi
     ;;
 leall)
-    wineserver -k 2>/dev/null
-    wineserver -w
-    # The server leaves its directory, named by the prefix's device and inode, in the system's
-    # temporary directory, inside one of wine's own.
-    szerver=server-$(stat -c %D "$WINEPREFIX")-$(printf '%x' "$(stat -c %i "$WINEPREFIX")")
-    for konyvtar in /tmp/wine-*/"$szerver"; do
-        [ -d "$konyvtar" ] || continue
-        rm -rf "$konyvtar"
-        rmdir "${konyvtar%/*}" 2>/dev/null
-    done
+    leall
     ;;
 *)
     echo "usage: wine.sh indul|leall" >&2
