@@ -167,15 +167,16 @@ deb_klonbol() {
     naplozva "$(basename "$hol").log" ahol "$hol/lapertek" "$@"
 }
 
-# lintian on the .changes $1, at every level and with experimental tags, any tag a failure but
-# the tags after it.
+# How lintian judges here, on this machine or in a root: at every level and with experimental
+# tags, any tag a failure.
+lintian_itelet=(--pedantic --display-info --display-experimental
+    --fail-on 'error,warning,info,pedantic,experimental')
+# lintian on the .changes $1, any tag a failure but the tags after it.
 lintian_itel() {
     local changes=$1 elengedett
     shift
     elengedett=$(IFS=,; echo "$*")
-    lintian --pedantic --display-info --display-experimental \
-        --fail-on error,warning,info,pedantic,experimental ${elengedett:+--suppress-tags "$elengedett"} \
-        "$changes"
+    lintian "${lintian_itelet[@]}" ${elengedett:+--suppress-tags "$elengedett"} "$changes"
     echo "lintian $(lintian --print-version): no tags on $(basename "$changes")${1:+ but $*}"
 }
 # The tags that a home page would silence, which the project has not yet.

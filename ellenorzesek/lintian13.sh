@@ -9,8 +9,7 @@
 [ "$(id -u)" = 0 ] || alarendelt
 csomagok=("$deb_hely"/*.dsc "$deb_hely"/*.debian.tar.xz "$deb_hely"/*.orig.tar.gz
     "$deb_hely"/*.deb "$deb_hely"/*.buildinfo "$deb_hely"/*.changes)
-printf '%s\n' "cd /csomag && lintian --print-version && lintian --pedantic --display-info \
-    --display-experimental --fail-on error,warning,info,pedantic,experimental \
+printf '%s\n' "cd /csomag && lintian --print-version && lintian ${lintian_itelet[*]} \
     --suppress-tags $(IFS=,; echo "${kezdolap_nelkul[*]}") *.changes" >"$tmp/lintian.sh"
 # shellcheck disable=SC2016 # $1 is the root, for mmdebstrap's hooks
 naplozva mmdebstrap.log env TMPDIR="$kozos_tmp" mmdebstrap --variant=apt --include=lintian \
