@@ -1,11 +1,14 @@
-# The release archives that CPack packs: a zip for Windows and, elsewhere, a tar.gz, the Linux
-# release archive. The .deb is debhelper's, from debian/; the source archive is git's
-# (cmake/parancs/forras_archivum.cmake).
+# The release archives that CPack packs: a zip for Windows, a zip of the web page and, elsewhere,
+# a tar.gz, the Linux release archive. The .deb is debhelper's, from debian/; the source archive
+# is git's (cmake/parancs/forras_archivum.cmake).
 set(CPACK_PACKAGE_NAME lapertek)
 set(CPACK_PACKAGE_VENDOR "lapertek")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_STRIP_FILES ON)
-if(WIN32)
+if(EMSCRIPTEN)
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-web")
+elseif(WIN32)
     set(CPACK_GENERATOR ZIP)
 else()
     set(CPACK_GENERATOR TGZ)
