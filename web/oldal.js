@@ -128,7 +128,14 @@
   });
   mezo.focus();
 
+  // The worker keeps the page for offline use; each visit online asks whether a new release
+  // has come, which the browser alone would ask only now and then.
   if ('serviceWorker' in navigator) {
-    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js'));
+    window.addEventListener('load', () =>
+      navigator.serviceWorker
+        .register('sw.js')
+        .then((bejegyzes) => bejegyzes.update())
+        .catch(() => {}),
+    );
   }
 })();
