@@ -100,8 +100,8 @@ egyetlen() {
 }
 
 # Fails unless every entry of archive $1 has owner $2 (any if empty), time $3 in seconds since
-# 1970 (any if empty), mode 0755 for a directory and for the program $4, and 0644 for every
-# other file: as bsdtar's mtree listing of the archive gives them.
+# 1970 (any if empty), mode 0755 for a directory and for the program $4 (none if empty), and
+# 0644 for every other file: as bsdtar's mtree listing of the archive gives them.
 bejegyzesek_rendben() {
     bsdtar -cf - --format=mtree --options='!all,type,mode,uid,gid,time' "@$1" >"$tmp/mtree"
     awk -v tulaj="$2" -v ido="$3" -v program="$4" '
@@ -110,7 +110,8 @@ bejegyzesek_rendben() {
             delete m
             for (i = 2; i <= NF; i++) m[substr($i, 1, index($i, "=") - 1)] = substr($i, index($i, "=") + 1)
             vart = "644"
-            if (m["type"] == "dir" || substr($1, length($1) - length(program) + 1) == program)
+            if (m["type"] == "dir" ||
+                (program != "" && substr($1, length($1) - length(program) + 1) == program))
                 vart = "755"
             if (m["mode"] != vart || (tulaj != "" && m["uid"] "/" m["gid"] != tulaj) ||
                 (ido != "" && m["time"] + 0 != ido)) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Proves: reprotest: every package built twice with every variation, and as this run built it
-# Tools: reprotest diffoscope disorderfs faketime dpkg-buildpackage x86_64-w64-mingw32-g++-posix git
+# Tools: reprotest diffoscope disorderfs faketime dpkg-buildpackage x86_64-w64-mingw32-g++-posix git emcc
 # After: kiadas
 # shellcheck source=ellenorzesek/kozos.sh
 . "$(dirname "$0")/kozos.sh"
@@ -16,6 +16,7 @@ Debian 12 refuses; the tmpfs builds run as another user instead" ci
 for sor in "deb|auto|" \
     "zip|cmake --workflow --preset windows-zip|build/windows-zip/*.zip" \
     "linux|cmake --workflow --preset linux|build/linux/*.tar.gz" \
+    "web|cmake --workflow --preset web|build/web/*.zip" \
     "forras|cmake -P cmake/parancs/forras_archivum.cmake|build/forras/*.tar.gz"; do
     IFS='|' read -r mi parancs minta <<<"$sor"
     lepes "reprotest: $mi"

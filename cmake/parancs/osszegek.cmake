@@ -36,6 +36,7 @@ foreach(csomag IN ITEMS
         "${deb_ut}/lapertek_${v}-*_${architektura}.deb|dpkg-buildpackage -us -uc -b"
         "build/linux/lapertek-${v}-linux-*.tar.gz|cmake --workflow --preset linux --fresh"
         "${zip_ut}/lapertek-${v}-win64.zip|cmake --workflow --preset windows-zip --fresh"
+        "build/web/lapertek-${v}-web.zip|cmake --workflow --preset web --fresh"
         "build/forras/lapertek-${v}.tar.gz|cmake -P cmake/parancs/forras_archivum.cmake")
     string(REPLACE "|" ";" csomag "${csomag}")
     list(GET csomag 0 minta)
