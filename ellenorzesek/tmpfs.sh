@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Proves: tmpfs: every package again from a git tree on another file system, by another user
-# Tools: dpkg-buildpackage x86_64-w64-mingw32-g++-posix git stat
+# Tools: dpkg-buildpackage x86_64-w64-mingw32-g++-posix emcc git stat
 # After: kiadas
 # shellcheck source=ellenorzesek/kozos.sh
 . "$(dirname "$0")/kozos.sh"
@@ -32,6 +32,7 @@ fi
         { tail -n 40 "$1/deb.log"; exit 1; }
     cmake --workflow --preset windows-zip >/dev/null
     cmake --workflow --preset linux >/dev/null
+    cmake --workflow --preset web >/dev/null
     cmake -P cmake/parancs/forras_archivum.cmake >/dev/null' bash "$hol"
 cp "$hol/deb.log" "$naplok/deb.log"
 if grep -q 'Test #' "$naplok/deb.log"; then
@@ -43,6 +44,7 @@ for csomag in build/kiadas/*; do
     case $csomag in
     *.deb) masik=$hol/$(basename "$csomag") ;;
     *-win64.zip) masik=$hol/lapertek/build/windows-zip/$(basename "$csomag") ;;
+    *-web.zip) masik=$hol/lapertek/build/web/$(basename "$csomag") ;;
     *-linux-*.tar.gz) masik=$hol/lapertek/build/linux/$(basename "$csomag") ;;
     *.tar.gz) masik=$hol/lapertek/build/forras/$(basename "$csomag") ;;
     *) continue ;;

@@ -89,21 +89,29 @@
   let varakozo = null;
   let kovetkezo = null;
   let sor = null;
+  // The next query's instance is made once the page has shown the last answer.
+  const elokeszit = () =>
+    setTimeout(() => {
+      kovetkezo = kovetkezo || peldany();
+    });
 
   // Runs the program once on input BEMENET, a string or bytes, and shows the run.
   function kerdez(bemenet) {
     const bajtok = typeof bemenet === 'string' ? kodolo.encode(bemenet) : Uint8Array.from(bemenet);
-    sor = sor.then(() => {
-      const kesz = kovetkezo;
-      kovetkezo = peldany();
-      return futtat(kesz, Array.from(bajtok));
-    }).then((futas) => {
-      mutat(varakozo, futas);
-      valasz.textContent = (szoveg(futas.ki.slice(futas.olvasasig)) + szoveg(futas.hiba)).trim();
-      varakozo = var_ra(futas);
-      performance.mark('lapertek-valasz');
-      return { ki: futas.ki, hiba: futas.hiba, statusz: futas.statusz };
-    });
+    sor = sor
+      .then(() => {
+        const kesz = kovetkezo || peldany();
+        kovetkezo = null;
+        return futtat(kesz, Array.from(bajtok));
+      })
+      .then((futas) => {
+        mutat(varakozo, futas);
+        valasz.textContent = (szoveg(futas.ki.slice(futas.olvasasig)) + szoveg(futas.hiba)).trim();
+        varakozo = var_ra(futas);
+        performance.mark('lapertek-valasz');
+        elokeszit();
+        return { ki: futas.ki, hiba: futas.hiba, statusz: futas.statusz };
+      });
     return sor;
   }
   window.kerdez = kerdez;
@@ -117,12 +125,15 @@
     kerdez(bemenet);
   });
 
-  // The first run, with no input, shows what every run writes before it reads.
-  sor = futtat(peldany(), []).then((futas) => {
-    varakozo = var_ra(futas);
-    kovetkezo = peldany();
-    performance.mark('lapertek-felszolitas');
-  });
+  // The first run, with no input, shows what every run writes before it reads. The program's
+  // JavaScript comes after this script, so that the module compiles while it loads.
+  sor = new Promise((kesz) => document.addEventListener('DOMContentLoaded', kesz))
+    .then(() => futtat(peldany(), []))
+    .then((futas) => {
+      varakozo = var_ra(futas);
+      performance.mark('lapertek-felszolitas');
+      elokeszit();
+    });
   sor.catch((hiba) => {
     konzol.textContent = `A program nem indítható: ${hiba}`;
   });

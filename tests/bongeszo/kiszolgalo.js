@@ -21,6 +21,7 @@ const tipusok = {
 // Serves directory GYOKER; resolves to { cim, kuldott, keresek, bezar }.
 function indit(gyoker) {
   const allapot = { kuldott: 0, keresek: [] };
+  const tomoritett = new Map();
   const kiszolgalo = http.createServer((keres, valasz) => {
     const ut = decodeURIComponent(new URL(keres.url, 'http://127.0.0.1').pathname);
     allapot.keresek.push(ut);
@@ -40,7 +41,9 @@ function indit(gyoker) {
       return;
     }
     if (/\bgzip\b/.test(keres.headers['accept-encoding'] || '')) {
-      test = zlib.gzipSync(test, { level: 9 });
+      // Compressed once, as a host keeps its files compressed ahead.
+      if (!tomoritett.has(fejlec.ETag)) tomoritett.set(fejlec.ETag, zlib.gzipSync(test, { level: 9 }));
+      test = tomoritett.get(fejlec.ETag);
       fejlec['Content-Encoding'] = 'gzip';
     }
     allapot.kuldott += test.length;

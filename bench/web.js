@@ -1,0 +1,83 @@
+'use strict';
+// Measures the web page against its yardstick, bench/web/, the same dialogue written by hand in
+// JavaScript: navigation to the prompt, one query, and the bytes sent for a first visit. Each run
+// is a fresh browser context, with nothing cached, the two pages taking turns; the figures are
+// medians. Needs the browser test's packages (npm ci in tests/bongeszo) and Chromium.
+// usage: node bench/web.js SITE-DIRECTORY [RUNS, default 20]
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+const { chromium } = require('../tests/bongeszo/node_modules/playwright-core');
+const { indit } = require('../tests/bongeszo/kiszolgalo');
+
+const oldal = path.resolve(process.argv[2]);
+const futasok = Number(process.argv[3] || 20);
+const median = (szamok) => {
+  const s = [...szamok].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+
+(async () => {
+  const mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'meres-'));
+  fs.cpSync(oldal, mappa, { recursive: true });
+  fs.cpSync(path.join(__dirname, 'web'), path.join(mappa, 'merce'), { recursive: true });
+  const kiszolgalo = await indit(mappa);
+  const futtathato = process.env.CHROMIUM
+    || execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
+  const bongeszo = await chromium.launch({ executablePath: futtathato,
+    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--no-first-run', '--disable-quic'] });
+  const terhelesek = [os.loadavg()[0]];
+
+  // One visit: ms from navigation to the prompt, ms of one query, bytes sent until the page and
+  // its worker are settled.
+  async function latogat(cim) {
+    const k = await bongeszo.newContext();
+    const lap = await k.newPage();
+    const elotte = kiszolgalo.kuldott;
+    await lap.goto(cim);
+    await lap.waitForFunction(() => performance.getEntriesByName('lapertek-felszolitas').length);
+    const felszolitas = await lap.evaluate(
+      () => performance.getEntriesByName('lapertek-felszolitas')[0].startTime);
+    await lap.keyboard.type('k');
+    await lap.keyboard.press('Enter');
+    await lap.waitForFunction(() => performance.getEntriesByName('lapertek-valasz').length);
+    const kerdes = await lap.evaluate(() => performance.getEntriesByName('lapertek-valasz')[0]
+      .startTime - performance.getEntriesByName('lapertek-kerdes')[0].startTime);
+    await lap.evaluate(() => 'serviceWorker' in navigator && navigator.serviceWorker
+      .getRegistration().then((r) => r && navigator.serviceWorker.ready));
+    await lap.waitForLoadState('networkidle');
+    const bajtok = kiszolgalo.kuldott - elotte;
+    await k.close();
+    return { felszolitas, kerdes, bajtok };
+  }
+
+  const meresek = { lapertek: [], merce: [] };
+  const cimek = { lapertek: kiszolgalo.cim, merce: `${kiszolgalo.cim}merce/` };
+  await latogat(cimek.lapertek);
+  await latogat(cimek.merce);
+  for (let i = 0; i < futasok; i++) {
+    const sorrend = i % 2 ? ['merce', 'lapertek'] : ['lapertek', 'merce'];
+    for (const nev of sorrend) meresek[nev].push(await latogat(cimek[nev]));
+  }
+  terhelesek.push(os.loadavg()[0]);
+  await bongeszo.close();
+  await kiszolgalo.bezar();
+  fs.rmSync(mappa, { recursive: true });
+
+  const m = (nev, mi) => median(meresek[nev].map((x) => x[mi]));
+  const sor = (...t) => console.log(`| ${t[0].padEnd(38)} | ${t[1].padStart(9)} | ${t[2].padStart(9)} | ${t[3].padEnd(6)} | ${t[4]} |`);
+  const arany = (mi) => m('lapertek', mi) / m('merce', mi);
+  sor('measure (median of ' + futasok + ')', 'lapertek', 'yardstick', 'ratio', 'goal met');
+  sor('---', '---:', '---:', '---:', '---');
+  sor('navigation to prompt, ms', m('lapertek', 'felszolitas').toFixed(1),
+    m('merce', 'felszolitas').toFixed(1), arany('felszolitas').toFixed(2),
+    arany('felszolitas') <= 1.3 ? 'yes (at most 1.3x)' : 'NO (at most 1.3x)');
+  sor('one query, ms', m('lapertek', 'kerdes').toFixed(2), m('merce', 'kerdes').toFixed(2),
+    arany('kerdes').toFixed(2), arany('kerdes') <= 2 ? 'yes (at most 2x)' : 'NO (at most 2x)');
+  sor('bytes sent for a first visit, gzip', String(m('lapertek', 'bajtok')),
+    String(m('merce', 'bajtok')), arany('bajtok').toFixed(1),
+    m('lapertek', 'bajtok') <= 80000 ? 'yes (at most 80 KB)' : 'NO (at most 80 KB)');
+  console.log(`\nload average (1 min) before and after: ${terhelesek.map((t) => t.toFixed(2)).join(', ')}; ${os.cpus().length} cores`);
+})();

@@ -1,0 +1,49 @@
+'use strict';
+// The yardstick of bench/web.js: the page's dialogue written by hand in JavaScript, with no
+// program behind it, showing each answer as the page shows a run of the program.
+(() => {
+  const konzol = document.getElementById('konzol');
+  const urlap = document.getElementById('kerdes');
+  const mezo = document.getElementById('lap');
+  const valasz = document.getElementById('valasz');
+  const kartyak = ['7', '8', '9', 't', 'a', 'f', 'k', 'A'];
+  const ertekek = [7, 8, 9, 10, 2, 3, 4, 11];
+  const fej = '21-ezesben melyik mit er?\n\nMelyik lapra vagy kivancsi? :';
+
+  function resz(osztaly, tartalom) {
+    const span = document.createElement('span');
+    span.className = osztaly;
+    span.textContent = tartalom;
+    return span;
+  }
+  function var_ra() {
+    const hely = document.createElement('pre');
+    hely.className = 'futas var';
+    hely.append(resz('ki', fej));
+    konzol.append(hely);
+    konzol.scrollTop = konzol.scrollHeight;
+    return hely;
+  }
+  let varakozo = var_ra();
+  performance.mark('lapertek-felszolitas');
+
+  urlap.addEventListener('submit', (esemeny) => {
+    esemeny.preventDefault();
+    performance.mark('lapertek-kerdes');
+    const bemenet = `${mezo.value}\n`;
+    mezo.value = '';
+    mezo.focus();
+    const kartya = bemenet.replace(/^[ \t\n\v\f\r]+/, '')[0];
+    const i = kartya === undefined ? -1 : kartyak.indexOf(kartya);
+    let ki = 'Nincs ilyen lap!\n';
+    if (kartya === undefined) ki = '\n';
+    else if (i >= 0) ki = `A lap erteke: ${ertekek[i]}\n`;
+    varakozo.replaceChildren(resz('ki', fej), resz('visszhang', bemenet), resz('ki', ki));
+    varakozo.dataset.statusz = kartya === undefined ? '1' : '0';
+    varakozo.classList.remove('var');
+    valasz.textContent = ki.trim();
+    varakozo = var_ra();
+    performance.mark('lapertek-valasz');
+  });
+  mezo.focus();
+})();
