@@ -261,8 +261,16 @@ test("a new release's worker replaces the old cache whole", async () => {
   fs.rmSync(mappa, { recursive: true });
 });
 
+test('opened as a file, the page says that it needs a web server', async () => {
+  const k = await kornyezet();
+  const lap = await k.newPage();
+  await lap.goto(`file://${path.join(oldal, 'index.html')}`);
+  await lap.waitForFunction(() => document.getElementById('konzol').textContent.includes('file://'));
+  await k.close();
+});
+
 test('no request leaves the origin', () => {
   assert.ok(keresek.length > 0);
-  const idegen = keresek.filter((cim) => !/^http:\/\/127\.0\.0\.1:\d+\//.test(cim));
+  const idegen = keresek.filter((cim) => !/^(http:\/\/127\.0\.0\.1:\d+\/|file:\/\/)/.test(cim));
   assert.deepEqual(idegen, []);
 });
