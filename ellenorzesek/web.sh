@@ -34,4 +34,5 @@ naplozva npm.log ahol tests/bongeszo npm ci --ignore-scripts --no-audit --no-fun
 sh tests/bongeszo/esetek.sh tests/esetek >"$tmp/esetek"
 echo "golden cases that the page must show: $(wc -l <"$tmp/esetek")"
 node tests/bongeszo/oldal_teszt.js "$tmp/$gyoker" "$tmp/esetek" "$naplok/kepek"
-echo "screenshots, for a person to look at: $(ls "$naplok"/kepek/*.png | wc -l) in ${naplok#"$PWD"/}/kepek"
+kepek=("$naplok"/kepek/*.png)
+echo "screenshots, for a person to look at: ${#kepek[@]} in ${naplok#"$PWD"/}/kepek"
