@@ -27,7 +27,7 @@ const median = (szamok) => {
     || execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
   const bongeszo = await chromium.launch({ executablePath: futtathato,
     args: ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--no-first-run', '--disable-quic'] });
+      '--no-first-run', '--disable-quic', '--disable-dev-shm-usage'] });
   const terhelesek = [os.loadavg()[0]];
 
   // One visit: ms from navigation to the prompt, ms of one query, bytes sent until the page and

@@ -27,9 +27,10 @@ const esetek = fs
 const fej = Buffer.from('21-ezesben melyik mit er?\n\nMelyik lapra vagy kivancsi? :');
 const verzio = fs.readFileSync(path.join(oldal, 'sw.js'), 'utf8').match(/'lapertek-([^']+)'/)[1];
 
-// Without the background services, Chromium would try hosts that this machine cannot reach.
+// Without the background services, Chromium would try hosts that this machine cannot reach;
+// a container's /dev/shm is often too small for it.
 const kapcsolok = ['--disable-background-networking', '--disable-component-update',
-  '--disable-sync', '--no-first-run', '--disable-quic'];
+  '--disable-sync', '--no-first-run', '--disable-quic', '--disable-dev-shm-usage'];
 const futtathato = process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'])
   .toString().trim();
 
