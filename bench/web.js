@@ -1,6 +1,7 @@
 'use strict';
-// Measures the web page against its yardstick, bench/web/, the same dialogue written by hand in
-// JavaScript: navigation to the prompt, one query, and the bytes sent for a first visit. Each run
+// Measures the web page against its yardstick: the same page, whose scripts are replaced by
+// bench/web/valtozat.js, the dialogue written by hand in JavaScript. It measures navigation to
+// the prompt, one query, and the bytes sent for a first visit. Each run
 // is a fresh browser context, with nothing cached, the two pages taking turns; the figures are
 // medians. Needs the browser test's packages (npm ci in tests/bongeszo) and Chromium.
 // usage: node bench/web.js SITE-DIRECTORY [RUNS, default 20]
@@ -22,6 +23,13 @@ const median = (szamok) => {
   const mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'meres-'));
   fs.cpSync(oldal, mappa, { recursive: true });
   fs.cpSync(path.join(__dirname, 'web'), path.join(mappa, 'merce'), { recursive: true });
+  // The page without the program: no module to preload, no manifest, the yardstick's script.
+  const html = fs.readFileSync(path.join(oldal, 'index.html'), 'utf8')
+    .replace(/<link rel="(manifest|icon|preload)"[^>]*>\n/g, '')
+    .replace(/(<script src="[^"]*" defer><\/script>\n)+/, '<script src="valtozat.js" defer></script>\n')
+    .replace("script-src 'self' 'wasm-unsafe-eval'", "script-src 'self'")
+    .replace('href="stilus.css"', 'href="../stilus.css"');
+  fs.writeFileSync(path.join(mappa, 'merce', 'index.html'), html);
   const kiszolgalo = await indit(mappa);
   const futtathato = process.env.CHROMIUM
     || execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();

@@ -1,6 +1,7 @@
 'use strict';
-// The yardstick of bench/web.js: the page's dialogue written by hand in JavaScript, with no
-// program behind it, showing each answer as the page shows a run of the program.
+// The yardstick of bench/web.js, which puts it into the web page in place of the page's own
+// scripts: the dialogue written by hand in JavaScript, with no program behind it, showing each
+// answer as the page shows a run of the program.
 (() => {
   const konzol = document.getElementById('konzol');
   const urlap = document.getElementById('kerdes');
