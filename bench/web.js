@@ -26,7 +26,8 @@ const median = (szamok) => {
   // The page without the program: no module to preload, no manifest, the yardstick's script.
   const html = fs.readFileSync(path.join(oldal, 'index.html'), 'utf8')
     .replace(/<link rel="(manifest|icon|preload)"[^>]*>\n/g, '')
-    .replace(/(<script src="[^"]*" defer><\/script>\n)+/, '<script src="valtozat.js" defer></script>\n')
+    .replace(/(<script src="[^"]*" (async|defer)><\/script>\n)+/,
+      '<script src="valtozat.js" defer></script>\n')
     .replace("script-src 'self' 'wasm-unsafe-eval'", "script-src 'self'")
     .replace('href="stilus.css"', 'href="../stilus.css"');
   fs.writeFileSync(path.join(mappa, 'merce', 'index.html'), html);

@@ -1,18 +1,14 @@
 'use strict';
 // Each query is one run of the program, in a fresh instance made from the one compiled module.
 // The instance for the next query is made while the page waits for it, so that a query costs
-// the run alone.
+// the run alone. This script runs as soon as it has loaded, so that the module compiles while
+// the page and the program's JavaScript are still loading; the rest waits for both.
 (() => {
-  const konzol = document.getElementById('konzol');
-  const urlap = document.getElementById('kerdes');
-  const mezo = document.getElementById('lap');
-  const valasz = document.getElementById('valasz');
-  const kodolo = new TextEncoder();
-  const szoveg = (bajtok) => new TextDecoder().decode(Uint8Array.from(bajtok));
-
   if (location.protocol === 'file:') {
-    konzol.textContent =
-      'Az oldalt webkiszolgálóról kell megnyitni: a böngésző file:// címről nem tölti be a programot.';
+    document.addEventListener('DOMContentLoaded', () => {
+      document.getElementById('konzol').textContent = 'Az oldalt webkiszolgálóról kell '
+        + 'megnyitni: a böngésző file:// címről nem tölti be a programot.';
+    });
     return;
   }
   const modul = WebAssembly.compileStreaming(fetch('lapertek.wasm')).catch(() =>
@@ -24,129 +20,141 @@
       })
       .then((bajtok) => WebAssembly.compile(bajtok)),
   );
+  const indul = () => {
+    const konzol = document.getElementById('konzol');
+    const urlap = document.getElementById('kerdes');
+    const mezo = document.getElementById('lap');
+    const valasz = document.getElementById('valasz');
+    const kodolo = new TextEncoder();
+    const szoveg = (bajtok) => new TextDecoder().decode(Uint8Array.from(bajtok));
 
-  // A fresh instance, not yet run, and the run that it will make: its input and what it writes.
-  function peldany() {
-    const futas = { bemenet: [], hol: 0, ki: [], hiba: [], olvasasig: -1, statusz: null };
-    return lapertek({
-      noInitialRun: true,
-      instantiateWasm(importok, kesz) {
-        modul.then((m) => WebAssembly.instantiate(m, importok)).then((p) => kesz(p));
-        return {};
-      },
-      stdin() {
+    // A fresh instance, not yet run, and the run that it will make: its input and what it writes.
+    function peldany() {
+      const futas = { bemenet: [], hol: 0, ki: [], hiba: [], olvasasig: -1, statusz: null };
+      return lapertek({
+        noInitialRun: true,
+        instantiateWasm(importok, kesz) {
+          modul.then((m) => WebAssembly.instantiate(m, importok)).then((p) => kesz(p));
+          return {};
+        },
+        olvas(hossz) {
+          if (futas.olvasasig < 0) futas.olvasasig = futas.ki.length;
+          const resz = futas.bemenet.slice(futas.hol, futas.hol + hossz);
+          futas.hol += resz.length;
+          return Uint8Array.from(resz);
+        },
+        ir: (fd, bajtok) => (fd === 1 ? futas.ki : futas.hiba).push(...bajtok),
+        onExit: (statusz) => {
+          futas.statusz = statusz;
+        },
+      }).then((program) => ({ program, futas }));
+    }
+
+    function futtat(kesz, bemenet) {
+      return kesz.then(({ program, futas }) => {
+        futas.bemenet = bemenet;
+        program.callMain([]);
         if (futas.olvasasig < 0) futas.olvasasig = futas.ki.length;
-        return futas.hol < futas.bemenet.length ? futas.bemenet[futas.hol++] : null;
-      },
-      // Some versions of emscripten hand the bytes of a signed char.
-      stdout: (bajt) => futas.ki.push(bajt & 255),
-      stderr: (bajt) => futas.hiba.push(bajt & 255),
-      onExit: (statusz) => {
-        futas.statusz = statusz;
-      },
-    }).then((program) => ({ program, futas }));
-  }
-
-  function futtat(kesz, bemenet) {
-    return kesz.then(({ program, futas }) => {
-      futas.bemenet = bemenet;
-      program.callMain([]);
-      if (futas.olvasasig < 0) futas.olvasasig = futas.ki.length;
-      return futas;
-    });
-  }
-
-  function resz(osztaly, tartalom) {
-    const span = document.createElement('span');
-    span.className = osztaly;
-    span.textContent = tartalom;
-    return span;
-  }
-
-  // A run as a console shows it: what the program wrote before it read, the input as typed,
-  // what it wrote after, and what it told on standard error.
-  function mutat(hely, futas) {
-    hely.replaceChildren(
-      resz('ki', szoveg(futas.ki.slice(0, futas.olvasasig))),
-      resz('visszhang', szoveg(futas.bemenet)),
-      resz('ki', szoveg(futas.ki.slice(futas.olvasasig))),
-    );
-    if (futas.hiba.length > 0) hely.append(resz('hiba', szoveg(futas.hiba)));
-    hely.dataset.statusz = String(futas.statusz);
-    hely.classList.remove('var');
-  }
-
-  // What a run writes before it reads, the title and the prompt, waits for the next query.
-  function var_ra(futas) {
-    const hely = document.createElement('pre');
-    hely.className = 'futas var';
-    hely.append(resz('ki', szoveg(futas.ki.slice(0, futas.olvasasig))));
-    konzol.append(hely);
-    konzol.scrollTop = konzol.scrollHeight;
-    return hely;
-  }
-
-  let varakozo = null;
-  let kovetkezo = null;
-  let sor = null;
-  // The next query's instance is made once the page has shown the last answer.
-  const elokeszit = () =>
-    setTimeout(() => {
-      kovetkezo = kovetkezo || peldany();
-    });
-
-  // Runs the program once on input BEMENET, a string or bytes, and shows the run.
-  function kerdez(bemenet) {
-    const bajtok = typeof bemenet === 'string' ? kodolo.encode(bemenet) : Uint8Array.from(bemenet);
-    sor = sor
-      .then(() => {
-        const kesz = kovetkezo || peldany();
-        kovetkezo = null;
-        return futtat(kesz, Array.from(bajtok));
-      })
-      .then((futas) => {
-        mutat(varakozo, futas);
-        valasz.textContent = (szoveg(futas.ki.slice(futas.olvasasig)) + szoveg(futas.hiba)).trim();
-        varakozo = var_ra(futas);
-        performance.mark('lapertek-valasz');
-        elokeszit();
-        return { ki: futas.ki, hiba: futas.hiba, statusz: futas.statusz };
+        return futas;
       });
-    return sor;
-  }
-  window.kerdez = kerdez;
+    }
 
-  urlap.addEventListener('submit', (esemeny) => {
-    esemeny.preventDefault();
-    performance.mark('lapertek-kerdes');
-    const bemenet = `${mezo.value}\n`;
-    mezo.value = '';
-    mezo.focus();
-    kerdez(bemenet);
-  });
+    function resz(osztaly, tartalom) {
+      const span = document.createElement('span');
+      span.className = osztaly;
+      span.textContent = tartalom;
+      return span;
+    }
 
-  // The first run, with no input, shows what every run writes before it reads. The program's
-  // JavaScript comes after this script, so that the module compiles while it loads.
-  sor = new Promise((kesz) => document.addEventListener('DOMContentLoaded', kesz))
-    .then(() => futtat(peldany(), []))
-    .then((futas) => {
-      varakozo = var_ra(futas);
-      performance.mark('lapertek-felszolitas');
-      elokeszit();
+    // A run as a console shows it: what the program wrote before it read, the input as typed,
+    // what it wrote after, and what it told on standard error.
+    function mutat(hely, futas) {
+      hely.replaceChildren(
+        resz('ki', szoveg(futas.ki.slice(0, futas.olvasasig))),
+        resz('visszhang', szoveg(futas.bemenet)),
+        resz('ki', szoveg(futas.ki.slice(futas.olvasasig))),
+      );
+      if (futas.hiba.length > 0) hely.append(resz('hiba', szoveg(futas.hiba)));
+      hely.dataset.statusz = String(futas.statusz);
+      hely.classList.remove('var');
+    }
+
+    // What a run writes before it reads, the title and the prompt, waits for the next query.
+    function var_ra(futas) {
+      const hely = document.createElement('pre');
+      hely.className = 'futas var';
+      hely.append(resz('ki', szoveg(futas.ki.slice(0, futas.olvasasig))));
+      konzol.append(hely);
+      konzol.scrollTop = konzol.scrollHeight;
+      return hely;
+    }
+
+    let varakozo = null;
+    let kovetkezo = null;
+    let sor = null;
+    // The next query's instance is made once the page has shown the last answer.
+    const elokeszit = () =>
+      setTimeout(() => {
+        kovetkezo = kovetkezo || peldany();
+      });
+
+    // Runs the program once on input BEMENET, a string or bytes, and shows the run.
+    function kerdez(bemenet) {
+      const bajtok =
+        typeof bemenet === 'string' ? kodolo.encode(bemenet) : Uint8Array.from(bemenet);
+      sor = sor
+        .then(() => {
+          const kesz = kovetkezo || peldany();
+          kovetkezo = null;
+          return futtat(kesz, Array.from(bajtok));
+        })
+        .then((futas) => {
+          mutat(varakozo, futas);
+          const utana = szoveg(futas.ki.slice(futas.olvasasig));
+          valasz.textContent = (utana + szoveg(futas.hiba)).trim();
+          varakozo = var_ra(futas);
+          performance.mark('lapertek-valasz');
+          elokeszit();
+          return { ki: futas.ki, hiba: futas.hiba, statusz: futas.statusz };
+        });
+      return sor;
+    }
+    window.kerdez = kerdez;
+
+    urlap.addEventListener('submit', (esemeny) => {
+      esemeny.preventDefault();
+      performance.mark('lapertek-kerdes');
+      const bemenet = `${mezo.value}\n`;
+      mezo.value = '';
+      mezo.focus();
+      kerdez(bemenet);
     });
-  sor.catch((hiba) => {
-    konzol.textContent = `A program nem indítható: ${hiba}`;
-  });
-  mezo.focus();
 
-  // The worker keeps the page for offline use; each visit online asks whether a new release
-  // has come, which the browser alone would ask only now and then.
-  if ('serviceWorker' in navigator) {
-    window.addEventListener('load', () =>
-      navigator.serviceWorker
-        .register('sw.js')
-        .then((bejegyzes) => bejegyzes.update())
-        .catch(() => {}),
-    );
-  }
+    // The first run, with no input, shows what every run writes before it reads.
+    sor = futtat(peldany(), [])
+      .then((futas) => {
+        varakozo = var_ra(futas);
+        performance.mark('lapertek-felszolitas');
+        elokeszit();
+      });
+    sor.catch((hiba) => {
+      konzol.textContent = `A program nem indítható: ${hiba}`;
+    });
+    mezo.focus();
+
+    // The worker keeps the page for offline use; each visit online asks whether a new release
+    // has come, which the browser alone would ask only now and then.
+    if ('serviceWorker' in navigator) {
+      window.addEventListener('load', () =>
+        navigator.serviceWorker
+          .register('sw.js')
+          .then((bejegyzes) => bejegyzes.update())
+          .catch(() => {}),
+      );
+    }
+  };
+  // The program's JavaScript is deferred: it runs once the document is parsed, before
+  // DOMContentLoaded, which this script may have come too late to see.
+  if (typeof lapertek === 'function') indul();
+  else document.addEventListener('DOMContentLoaded', indul);
 })();
