@@ -18,7 +18,6 @@ mergeInto(LibraryManager.library, {
   },
 
   fd_read__deps: ['$szabvanyos_hibak', '$reszek'],
-  fd_read__sig: 'iiiii',
   fd_read: function (fd, iov, darab, olvasott) {
     if (fd !== 0) return szabvanyos_hibak.EBADF;
     const tomb = reszek(iov, darab);
@@ -44,7 +43,6 @@ mergeInto(LibraryManager.library, {
   $flush_NO_FILESYSTEM: function () {},
 
   fd_write__deps: ['$szabvanyos_hibak', '$reszek', '$flush_NO_FILESYSTEM'],
-  fd_write__sig: 'iiiii',
   fd_write: function (fd, iov, darab, irt) {
     if (fd !== 1 && fd !== 2) return szabvanyos_hibak.EBADF;
     const tomb = reszek(iov, darab);
@@ -68,7 +66,6 @@ mergeInto(LibraryManager.library, {
   fd_seek: function () {
     return szabvanyos_hibak.ESPIPE;
   },
-  fd_close__sig: 'ii',
   fd_close: function () {
     return 0;
   },
