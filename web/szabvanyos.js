@@ -40,6 +40,7 @@ mergeInto(LibraryManager.library, {
 
   // What emscripten would flush at exit, had it buffers of its own: the C library's are flushed
   // through fd_write as the program exits.
+  $flush_NO_FILESYSTEM__deps: [],
   $flush_NO_FILESYSTEM: function () {},
 
   fd_write__deps: ['$szabvanyos_hibak', '$reszek', '$flush_NO_FILESYSTEM'],
@@ -63,7 +64,8 @@ mergeInto(LibraryManager.library, {
 
   // The streams are no files: none can seek, and closing one changes nothing.
   fd_seek__deps: ['$szabvanyos_hibak'],
-  fd_seek: function () {
+  // eslint-disable-next-line no-unused-vars -- emscripten reads the parameters of its calls
+  fd_seek: function (fd, offset, whence, newOffset) {
     return szabvanyos_hibak.ESPIPE;
   },
   fd_close: function () {
