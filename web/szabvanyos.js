@@ -62,9 +62,9 @@ mergeInto(LibraryManager.library, {
     return 0;
   },
 
-  // The streams are no files: none can seek, and closing one changes nothing.
+  // The streams are no files: none can seek, and closing one changes nothing. The parameters
+  // are named, unused, since emscripten 3.1.69 matches them with the call's signature.
   fd_seek__deps: ['$szabvanyos_hibak'],
-  // eslint-disable-next-line no-unused-vars -- emscripten reads the parameters of its calls
   fd_seek: function (fd, offset, whence, newOffset) {
     return szabvanyos_hibak.ESPIPE;
   },
