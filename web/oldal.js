@@ -5,10 +5,12 @@
 // the page and the program's JavaScript are still loading; the rest waits for both.
 (() => {
   if (location.protocol === 'file:') {
-    document.addEventListener('DOMContentLoaded', () => {
+    const mond = () => {
       document.getElementById('konzol').textContent = 'Az oldalt webkiszolgálóról kell '
         + 'megnyitni: a böngésző file:// címről nem tölti be a programot.';
-    });
+    };
+    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', mond);
+    else mond();
     return;
   }
   const modul = WebAssembly.compileStreaming(fetch('lapertek.wasm')).catch(() =>
