@@ -28,7 +28,8 @@
     const mezo = document.getElementById('lap');
     const valasz = document.getElementById('valasz');
     const kodolo = new TextEncoder();
-    const szoveg = (bajtok) => new TextDecoder().decode(Uint8Array.from(bajtok));
+    const dekodolo = new TextDecoder();
+    const szoveg = (bajtok) => dekodolo.decode(Uint8Array.from(bajtok));
 
     // A fresh instance, not yet run, and the run that it will make: its input and what it writes.
     function peldany() {
@@ -52,13 +53,12 @@
       }).then((program) => ({ program, futas }));
     }
 
-    function futtat(kesz, bemenet) {
-      return kesz.then(({ program, futas }) => {
-        futas.bemenet = bemenet;
-        program.callMain([]);
-        if (futas.olvasasig < 0) futas.olvasasig = futas.ki.length;
-        return futas;
-      });
+    // Runs a made instance on BEMENET, and gives back its run.
+    function futtat({ program, futas }, bemenet) {
+      futas.bemenet = bemenet;
+      program.callMain([]);
+      if (futas.olvasasig < 0) futas.olvasasig = futas.ki.length;
+      return futas;
     }
 
     function resz(osztaly, tartalom) {
@@ -92,32 +92,50 @@
     }
 
     let varakozo = null;
-    let kovetkezo = null;
+    // The next query's instance, once made, and while it is being made.
+    let kesz = null;
+    let keszul = null;
+    // The runs that wait for an instance or for the one before them.
     let sor = null;
+    let varnak = 0;
     // The next query's instance is made once the page has shown the last answer.
     const elokeszit = () =>
       setTimeout(() => {
-        kovetkezo = kovetkezo || peldany();
+        if (kesz || keszul) return;
+        keszul = peldany().then((p) => {
+          kesz = p;
+          keszul = null;
+        });
       });
+    const vesz = () => {
+      const p = kesz;
+      kesz = null;
+      return p;
+    };
 
-    // Runs the program once on input BEMENET, a string or bytes, and shows the run.
+    function lezar(futas) {
+      mutat(varakozo, futas);
+      const utana = szoveg(futas.ki.slice(futas.olvasasig));
+      valasz.textContent = (utana + szoveg(futas.hiba)).trim();
+      varakozo = var_ra(futas);
+      performance.mark('lapertek-valasz');
+      elokeszit();
+      return { ki: futas.ki, hiba: futas.hiba, statusz: futas.statusz };
+    }
+
+    // Runs the program once on input BEMENET, a string or bytes, and shows the run: at once
+    // where an instance is ready and no run waits, else after the runs before it.
     function kerdez(bemenet) {
-      const bajtok =
-        typeof bemenet === 'string' ? kodolo.encode(bemenet) : Uint8Array.from(bemenet);
+      const bajtok = Array.from(
+        typeof bemenet === 'string' ? kodolo.encode(bemenet) : Uint8Array.from(bemenet),
+      );
+      if (varnak === 0 && kesz && varakozo) return Promise.resolve(lezar(futtat(vesz(), bajtok)));
+      varnak++;
       sor = sor
-        .then(() => {
-          const kesz = kovetkezo || peldany();
-          kovetkezo = null;
-          return futtat(kesz, Array.from(bajtok));
-        })
-        .then((futas) => {
-          mutat(varakozo, futas);
-          const utana = szoveg(futas.ki.slice(futas.olvasasig));
-          valasz.textContent = (utana + szoveg(futas.hiba)).trim();
-          varakozo = var_ra(futas);
-          performance.mark('lapertek-valasz');
-          elokeszit();
-          return { ki: futas.ki, hiba: futas.hiba, statusz: futas.statusz };
+        .then(() => kesz || peldany().then((p) => (kesz = p)))
+        .then(() => lezar(futtat(vesz(), bajtok)))
+        .finally(() => {
+          varnak--;
         });
       return sor;
     }
@@ -133,12 +151,11 @@
     });
 
     // The first run, with no input, shows what every run writes before it reads.
-    sor = futtat(peldany(), [])
-      .then((futas) => {
-        varakozo = var_ra(futas);
-        performance.mark('lapertek-felszolitas');
-        elokeszit();
-      });
+    sor = peldany().then((p) => {
+      varakozo = var_ra(futtat(p, []));
+      performance.mark('lapertek-felszolitas');
+      elokeszit();
+    });
     sor.catch((hiba) => {
       konzol.textContent = `A program nem indítható: ${hiba}`;
     });
