@@ -76,7 +76,8 @@ const median = (szamok) => {
   fs.rmSync(mappa, { recursive: true });
 
   const m = (nev, mi) => median(meresek[nev].map((x) => x[mi]));
-  const sor = (...t) => console.log(`| ${t[0].padEnd(38)} | ${t[1].padStart(9)} | ${t[2].padStart(9)} | ${t[3].padEnd(6)} | ${t[4]} |`);
+  const sor = (mit, sajat, merce, arany_, cel) => console.log(
+    `| ${mit.padEnd(38)} | ${sajat.padStart(9)} | ${merce.padStart(9)} | ${arany_.padEnd(6)} | ${cel} |`);
   const arany = (mi) => m('lapertek', mi) / m('merce', mi);
   sor('measure (median of ' + futasok + ')', 'lapertek', 'yardstick', 'ratio', 'goal met');
   sor('---', '---:', '---:', '---:', '---');
@@ -88,5 +89,6 @@ const median = (szamok) => {
   sor('bytes sent for a first visit, gzip', String(m('lapertek', 'bajtok')),
     String(m('merce', 'bajtok')), arany('bajtok').toFixed(1),
     m('lapertek', 'bajtok') <= 80000 ? 'yes (at most 80 KB)' : 'NO (at most 80 KB)');
-  console.log(`\nload average (1 min) before and after: ${terhelesek.map((t) => t.toFixed(2)).join(', ')}; ${os.cpus().length} cores`);
+  const terheles = terhelesek.map((t) => t.toFixed(2)).join(', ');
+  console.log(`\nload average (1 min) before and after: ${terheles}; ${os.cpus().length} cores`);
 })();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Proves: web: the program in WebAssembly, its golden cases under node, the web zip's page in Chromium
-# Tools: cmake emcc node npm strip-nondeterminism bsdtar
+# Tools: cmake emcc node npm python3 strip-nondeterminism bsdtar
 # shellcheck source=ellenorzesek/kozos.sh
 . "$(dirname "$0")/kozos.sh"
 

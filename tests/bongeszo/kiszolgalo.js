@@ -42,7 +42,9 @@ function indit(gyoker) {
     }
     if (/\bgzip\b/.test(keres.headers['accept-encoding'] || '')) {
       // Compressed once, as a host keeps its files compressed ahead.
-      if (!tomoritett.has(fejlec.ETag)) tomoritett.set(fejlec.ETag, zlib.gzipSync(test, { level: 9 }));
+      if (!tomoritett.has(fejlec.ETag)) {
+        tomoritett.set(fejlec.ETag, zlib.gzipSync(test, { level: 9 }));
+      }
       test = tomoritett.get(fejlec.ETag);
       fejlec['Content-Encoding'] = 'gzip';
     }

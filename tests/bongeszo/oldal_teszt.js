@@ -6,7 +6,7 @@
 // usage: node oldal_teszt.js SITE-DIRECTORY CASES-FILE SCREENSHOT-DIRECTORY
 // CASES-FILE is what esetek.sh prints. Chromium is the one on the PATH, or $CHROMIUM.
 const assert = require('node:assert/strict');
-const { execFileSync } = require('node:child_process');
+const { execFileSync, spawn } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -139,6 +139,7 @@ test('an empty field ends the run as the end of input does, and the answer is an
 
 test('on a phone: the button asks, the page fits 320 px, screenshots kept', async () => {
   fs.mkdirSync(kepek, { recursive: true });
+  const hatterek = {};
   for (const [szelesseg, magassag, telefon] of [[360, 640, true], [1280, 800, false],
     [320, 568, true]]) {
     for (const sema of ['light', 'dark']) {
@@ -153,10 +154,12 @@ test('on a phone: the button asks, the page fits 320 px, screenshots kept', asyn
       const tul = await lap.evaluate(() => document.documentElement.scrollWidth
         - document.documentElement.clientWidth);
       assert.equal(tul, 0, `${szelesseg} px: nothing wider than the screen`);
+      hatterek[sema] = await lap.evaluate(() => getComputedStyle(document.body).backgroundColor);
       await lap.screenshot({ path: path.join(kepek, `oldal-${szelesseg}x${magassag}-${sema}.png`),
         fullPage: true });
       await k.close();
     }
+    assert.notEqual(hatterek.light, hatterek.dark, 'the page follows the light or dark scheme');
   }
 });
 
@@ -237,7 +240,8 @@ test("a new release's worker replaces the old cache whole", async () => {
   await lap.reload();
   await lap.evaluate(() => navigator.serviceWorker.getRegistration().then((r) =>
     new Promise((kesz) => {
-      const figyel = (m) => m.addEventListener('statechange', () => m.state === 'installed' && kesz());
+      const figyel = (m) =>
+        m.addEventListener('statechange', () => m.state === 'installed' && kesz());
       if (r.waiting) kesz();
       else if (r.installing) figyel(r.installing);
       r.addEventListener('updatefound', () => figyel(r.installing));
@@ -262,11 +266,35 @@ test("a new release's worker replaces the old cache whole", async () => {
   fs.rmSync(mappa, { recursive: true });
 });
 
+test("served by python's http.server, as BUILDING.md says, the page answers", async () => {
+  const kiszolgalo_py = spawn('python3', ['-u', '-m', 'http.server', '0', '-b', '127.0.0.1', '-d',
+    oldal], { stdio: ['ignore', 'pipe', 'ignore'] });
+  try {
+    const cim = await new Promise((kesz, hiba) => {
+      kiszolgalo_py.stdout.on('data', (d) => {
+        const talalat = String(d).match(/port (\d+)/);
+        if (talalat) kesz(`http://127.0.0.1:${talalat[1]}/`);
+      });
+      kiszolgalo_py.on('exit', () => hiba(new Error('http.server ended')));
+    });
+    const k = await kornyezet();
+    const lap = await megnyit(k, cim);
+    await lap.keyboard.type('t');
+    await lap.keyboard.press('Enter');
+    assert.match((await utolso(lap, 1)).ki, /A lap erteke: 10\n$/);
+    assert.deepEqual(k.hibak, []);
+    await k.close();
+  } finally {
+    kiszolgalo_py.kill();
+  }
+});
+
 test('opened as a file, the page says that it needs a web server', async () => {
   const k = await kornyezet();
   const lap = await k.newPage();
   await lap.goto(`file://${path.join(oldal, 'index.html')}`);
-  await lap.waitForFunction(() => document.getElementById('konzol').textContent.includes('file://'));
+  await lap.waitForFunction(
+    () => document.getElementById('konzol').textContent.includes('file://'));
   await k.close();
 });
 
