@@ -76,8 +76,8 @@ const median = (szamok) => {
   fs.rmSync(mappa, { recursive: true });
 
   const m = (nev, mi) => median(meresek[nev].map((x) => x[mi]));
-  const sor = (mit, sajat, merce, arany_, cel) => console.log(
-    `| ${mit.padEnd(38)} | ${sajat.padStart(9)} | ${merce.padStart(9)} | ${arany_.padEnd(6)} | ${cel} |`);
+  const sor = (mit, sajat, merce, hanyszoros, cel) => console.log(`| ${mit.padEnd(38)} | `
+    + `${sajat.padStart(9)} | ${merce.padStart(9)} | ${hanyszoros.padEnd(6)} | ${cel} |`);
   const arany = (mi) => m('lapertek', mi) / m('merce', mi);
   sor('measure (median of ' + futasok + ')', 'lapertek', 'yardstick', 'ratio', 'goal met');
   sor('---', '---:', '---:', '---:', '---');
