@@ -30,6 +30,9 @@
     const kodolo = new TextEncoder();
     const dekodolo = new TextDecoder();
     const szoveg = (bajtok) => dekodolo.decode(Uint8Array.from(bajtok));
+    const nem_indul = (hiba) => {
+      konzol.textContent = `A program nem indítható: ${hiba}`;
+    };
 
     // A fresh instance, not yet run, and the run that it will make: its input and what it writes.
     function peldany() {
@@ -37,7 +40,7 @@
       return lapertek({
         noInitialRun: true,
         instantiateWasm(importok, kesz) {
-          modul.then((m) => WebAssembly.instantiate(m, importok)).then((p) => kesz(p));
+          modul.then((m) => WebAssembly.instantiate(m, importok)).then((p) => kesz(p), nem_indul);
           return {};
         },
         olvas(hossz) {
@@ -156,9 +159,7 @@
       performance.mark('lapertek-felszolitas');
       elokeszit();
     });
-    sor.catch((hiba) => {
-      konzol.textContent = `A program nem indítható: ${hiba}`;
-    });
+    sor.catch(nem_indul);
     mezo.focus();
 
     // The worker keeps the page for offline use; each visit online asks whether a new release

@@ -289,6 +289,21 @@ test("served by python's http.server, as BUILDING.md says, the page answers", as
   }
 });
 
+test('a program that cannot be compiled is told on the page', async () => {
+  const mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'romlott-'));
+  fs.cpSync(oldal, mappa, { recursive: true });
+  fs.writeFileSync(path.join(mappa, 'lapertek.wasm'), 'nem WebAssembly');
+  const kulon = await indit(mappa);
+  const k = await kornyezet({ serviceWorkers: 'block' });
+  const lap = await k.newPage();
+  await lap.goto(kulon.cim);
+  await lap.waitForFunction(
+    () => document.getElementById('konzol').textContent.startsWith('A program nem indítható: '));
+  await k.close();
+  await kulon.bezar();
+  fs.rmSync(mappa, { recursive: true });
+});
+
 test('opened as a file, the page says that it needs a web server', async () => {
   const k = await kornyezet();
   const lap = await k.newPage();
