@@ -71,24 +71,31 @@
       return span;
     }
 
+    // What a run wrote before it read, after it, and on standard error, as text.
+    const szovegei = (futas) => ({
+      elotte: szoveg(futas.ki.slice(0, futas.olvasasig)),
+      utana: szoveg(futas.ki.slice(futas.olvasasig)),
+      hiba: szoveg(futas.hiba),
+    });
+
     // A run as a console shows it: what the program wrote before it read, the input as typed,
     // what it wrote after, and what it told on standard error.
-    function mutat(hely, futas) {
+    function mutat(hely, futas, { elotte, utana, hiba }) {
       hely.replaceChildren(
-        resz('ki', szoveg(futas.ki.slice(0, futas.olvasasig))),
+        resz('ki', elotte),
         resz('visszhang', szoveg(futas.bemenet)),
-        resz('ki', szoveg(futas.ki.slice(futas.olvasasig))),
+        resz('ki', utana),
       );
-      if (futas.hiba.length > 0) hely.append(resz('hiba', szoveg(futas.hiba)));
+      if (hiba !== '') hely.append(resz('hiba', hiba));
       hely.dataset.statusz = String(futas.statusz);
       hely.classList.remove('var');
     }
 
     // What a run writes before it reads, the title and the prompt, waits for the next query.
-    function var_ra(futas) {
+    function var_ra(elotte) {
       const hely = document.createElement('pre');
       hely.className = 'futas var';
-      hely.append(resz('ki', szoveg(futas.ki.slice(0, futas.olvasasig))));
+      hely.append(resz('ki', elotte));
       konzol.append(hely);
       konzol.scrollTop = konzol.scrollHeight;
       return hely;
@@ -117,10 +124,10 @@
     };
 
     function lezar(futas) {
-      mutat(varakozo, futas);
-      const utana = szoveg(futas.ki.slice(futas.olvasasig));
-      valasz.textContent = (utana + szoveg(futas.hiba)).trim();
-      varakozo = var_ra(futas);
+      const szovegek = szovegei(futas);
+      mutat(varakozo, futas, szovegek);
+      valasz.textContent = (szovegek.utana + szovegek.hiba).trim();
+      varakozo = var_ra(szovegek.elotte);
       performance.mark('lapertek-valasz');
       elokeszit();
       return { ki: futas.ki, hiba: futas.hiba, statusz: futas.statusz };
@@ -135,8 +142,8 @@
       if (varnak === 0 && kesz && varakozo) return Promise.resolve(lezar(futtat(vesz(), bajtok)));
       varnak++;
       sor = sor
-        .then(() => kesz || peldany().then((p) => (kesz = p)))
-        .then(() => lezar(futtat(vesz(), bajtok)))
+        .then(() => (kesz ? vesz() : peldany()))
+        .then((p) => lezar(futtat(p, bajtok)))
         .finally(() => {
           varnak--;
         });
@@ -155,7 +162,7 @@
 
     // The first run, with no input, shows what every run writes before it reads.
     sor = peldany().then((p) => {
-      varakozo = var_ra(futtat(p, []));
+      varakozo = var_ra(szovegei(futtat(p, [])).elotte);
       performance.mark('lapertek-felszolitas');
       elokeszit();
     });

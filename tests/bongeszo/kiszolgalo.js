@@ -26,11 +26,13 @@ function indit(gyoker) {
     const ut = decodeURIComponent(new URL(keres.url, 'http://127.0.0.1').pathname);
     allapot.keresek.push(ut);
     let fajl = path.join(gyoker, path.normalize(ut));
-    if (!fajl.startsWith(gyoker) || !fs.existsSync(fajl)) {
+    if (fs.statSync(fajl, { throwIfNoEntry: false })?.isDirectory()) {
+      fajl = path.join(fajl, 'index.html');
+    }
+    if (!fajl.startsWith(gyoker) || !fs.statSync(fajl, { throwIfNoEntry: false })?.isFile()) {
       valasz.writeHead(404).end();
       return;
     }
-    if (fs.statSync(fajl).isDirectory()) fajl = path.join(fajl, 'index.html');
     let test = fs.readFileSync(fajl);
     const fejlec = {
       'Content-Type': tipusok[path.extname(fajl)] || 'application/octet-stream',
