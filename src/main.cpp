@@ -73,11 +73,13 @@ int main()
             std::cout << "Nincs ilyen lap!" << std::endl;
         }
     } else {
-        if (std::ferror(stdin))
+        const bool olvasasi_hibas = std::ferror(stdin) != 0;
+        if (olvasasi_hibas)
             olvasasi_hiba = errno;
-        // No card arrived: close the prompt line, unless the console has closed it already, and
-        // leave nothing undefined to look up. The end of input is no error.
-        if (!sor_lezarva())
+        // No card arrived: close the prompt line, unless the console has closed it already at the
+        // end of input, and leave nothing undefined to look up. The end of input is no error; a
+        // failed read has ended no line.
+        if (olvasasi_hibas || !sor_lezarva())
             std::cout << std::endl;
     }
     figyel(kiirasi_hiba);

@@ -1,9 +1,13 @@
 // Starts a program as Windows starts one, with the standard handles given in STARTUPINFO, each of
 // them one of: orokolt, this launcher's own; ervenytelen, INVALID_HANDLE_VALUE; nul, the NUL
 // device; cso, a pipe, which the launcher feeds from its own input or copies to its own output;
-// zart_cso, a pipe whose other end the launcher has closed before the start. Exits with the
-// program's status, or 2 where it cannot start it.
-// usage: indito PROGRAM INPUT OUTPUT ERROR
+// zart_cso, a pipe whose other end the launcher has closed before the start; konzol, the
+// launcher's console, CONIN$ for input and CONOUT$ for output. Input may also be konzol_kimenet,
+// CONOUT$; konzol_sor_nelkul, CONIN$ in mode 0x1, without line input or echo; or
+// konzol_visszhang_nelkul, CONIN$ in mode 0x3, with line input but no echo. With uj_konzol the
+// program gets a console of its own, and still the handles named. Exits with the program's
+// status, or 2 where it cannot start it.
+// usage: indito [uj_konzol] PROGRAM INPUT OUTPUT ERROR
 #include <array>
 #include <iostream>
 #include <string>
@@ -30,12 +34,23 @@ bool keszit(const std::string &mod, bool bemenet, DWORD szabvanyos, kezelo &k)
     }
     if (mod == "ervenytelen")
         return true;
-    if (mod == "nul") {
+    const bool konzol = mod.rfind("konzol", 0) == 0;
+    if (mod == "nul" || konzol) {
+        const char *eszkoz = "NUL";
+        if (konzol)
+            eszkoz = bemenet && mod != "konzol_kimenet" ? "CONIN$" : "CONOUT$";
         k.gyereke =
-            CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+            CreateFileA(eszkoz, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                         &orokolheto, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         k.keszitett = true;
-        return k.gyereke != INVALID_HANDLE_VALUE;
+        if (k.gyereke == INVALID_HANDLE_VALUE)
+            return false;
+        // The mode belongs to the console's input, which the program then finds in it.
+        if (mod == "konzol_sor_nelkul")
+            return SetConsoleMode(k.gyereke, ENABLE_PROCESSED_INPUT) != 0;
+        if (mod == "konzol_visszhang_nelkul")
+            return SetConsoleMode(k.gyereke, ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT) != 0;
+        return mod == "nul" || mod == "konzol" || (bemenet && mod == "konzol_kimenet");
     }
     if (mod != "cso" && mod != "zart_cso")
         return false;
@@ -75,9 +90,12 @@ void masol(HANDLE forras, HANDLE cel)
 int main(int argc, char **argv)
 {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): main's own arguments
-    const std::vector<std::string> szavak(argv, argv + argc);
+    std::vector<std::string> szavak(argv, argv + argc);
+    const bool uj_konzol = szavak.size() > 1 && szavak[1] == "uj_konzol";
+    if (uj_konzol)
+        szavak.erase(szavak.begin() + 1);
     if (szavak.size() != 1 + 4) {
-        std::cerr << "usage: indito PROGRAM INPUT OUTPUT ERROR\n";
+        std::cerr << "usage: indito [uj_konzol] PROGRAM INPUT OUTPUT ERROR\n";
         return 2;
     }
     const std::array<DWORD, 3> szabvanyosak = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE,
@@ -99,7 +117,8 @@ int main(int argc, char **argv)
     indulas.hStdOutput = kezelok[1].gyereke;
     indulas.hStdError = kezelok[2].gyereke;
     PROCESS_INFORMATION folyamat{};
-    if (CreateProcessA(nullptr, parancssor.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+    const DWORD jelzok = uj_konzol ? CREATE_NEW_CONSOLE : 0;
+    if (CreateProcessA(nullptr, parancssor.data(), nullptr, nullptr, TRUE, jelzok, nullptr, nullptr,
                        &indulas, &folyamat) == 0) {
         std::cerr << "indito: cannot start " << szavak[1] << " (error " << GetLastError() << ")\n";
         return 2;

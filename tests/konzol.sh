@@ -1,11 +1,14 @@
 #!/bin/sh
 # Runs the Windows program in a terminal, typing as a person would, and checks what the screen
 # shows and when the program ends.
-# usage: konzol.sh var|kilep KEYS ANSWER STATUS COMMAND...
+# usage: konzol.sh var|kilep|kilep_soreleje KEYS ANSWER STATUS COMMAND...
 #   var    after ANSWER the program must ask for Enter on the very next line, still run two
 #          seconds later, and end with STATUS once Enter is pressed
-#   kilep  the program must end with STATUS right after ANSWER, and nothing may follow the
-#          answer on the screen
+#   kilep  the program must end with STATUS right after ANSWER, which starts a line, and must
+#          leave its last line ended: nothing but a mark written after its end may follow the
+#          answer, or the prompt where there is no ANSWER, and the mark starts a line
+#   kilep_soreleje  the same, and ANSWER must start a line of its own: nothing ended the
+#          prompt's line before it but the program
 # KEYS are tmux key names, typed once the prompt shows and followed by Enter; with no KEYS
 # nothing is typed, and an empty ANSWER waits for nothing. Exits 77, so that the case is
 # reported as skipped, where there is no tmux.
@@ -69,6 +72,12 @@ veget_er() {
     return 1
 }
 
+jel='[vege]'
+if [ "$mod" != var ]; then
+    # A mark after the program's end shows where the program left the cursor.
+    # shellcheck disable=SC2016 # expanded by the inner shell
+    set -- sh -c '"$@"; s=$?; printf %s "$0"; exit "$s"' "$jel" "$@"
+fi
 t new-session -d -x 100 -y 30 -s proba "$@" || exit 1
 megjelenik 'Melyik lapra vagy kivancsi? :' || exit 1
 if [ -n "$billentyuk" ]; then
@@ -108,13 +117,22 @@ if [ "$kapott" != "$statusz" ]; then
     echo "exit status: expected $statusz, got $kapott"
     hiba=1
 fi
-if [ "$mod" = kilep ]; then
+if [ "$mod" != var ]; then
+    horgony=${valasz:-Melyik lapra vagy kivancsi? :}
     # tmux's own line for an ended program is no output of the program's.
-    utana=$(kepernyo | grep -v '^Pane is dead' |
-        awk -v valasz="$valasz" 'latott && NF { print } index($0, valasz) { latott = 1 }')
-    if [ -n "$utana" ]; then
-        echo "after the answer, the screen shows:"
+    # Empty lines count up to the last line that is not, so that a line end too many shows.
+    utana=$(kepernyo | grep -v '^Pane is dead' | awk -v horgony="$horgony" '
+        latott { sorok[++n] = $0; if (NF) utolso = n }
+        index($0, horgony) { latott = 1 }
+        END { for (i = 1; i <= utolso; i++) print sorok[i] }')
+    if [ "$utana" != "$jel" ]; then
+        echo "after '$horgony', the screen shows other than '$jel' alone on a line:"
         echo "$utana"
+        hiba=1
+    fi
+    if [ "$mod" = kilep_soreleje ] && ! kepernyo | grep -qxF -- "$valasz"; then
+        echo "the answer does not start a line of its own; the screen:"
+        kepernyo
         hiba=1
     fi
 fi
