@@ -6,13 +6,19 @@
 . "$(dirname "$0")/kozos.sh"
 
 # The project's source archive is the orig tarball, with debian/ beside it: the subtree alone, as
-# .gitattributes leaves debian/ out of an archive of the whole.
+# .gitattributes leaves debian/ out of an archive of the whole. It is built in a directory whose
+# path has a blank and a letter beyond ASCII, as a user's may; the other builds of the .deb, in
+# plain paths, are compared with this one.
 rm -rf "$deb_hely"
 mkdir -p "$deb_hely"
-cp "build/forras/lapertek-$verzio.tar.gz" "$deb_hely/lapertek_$verzio.orig.tar.gz"
-tar -xzf "$deb_hely/lapertek_$verzio.orig.tar.gz" -C "$deb_hely"
-git archive --prefix=debian/ HEAD:debian | tar -x -C "$deb_hely/lapertek-$verzio"
-naplozva build.log ahol "$deb_hely/lapertek-$verzio" dpkg-buildpackage -us -uc
+hol="$deb_hely/két szó"
+mkdir "$hol"
+cp "build/forras/lapertek-$verzio.tar.gz" "$hol/lapertek_$verzio.orig.tar.gz"
+tar -xzf "$hol/lapertek_$verzio.orig.tar.gz" -C "$hol"
+git archive --prefix=debian/ HEAD:debian | tar -x -C "$hol/lapertek-$verzio"
+naplozva build.log ahol "$hol/lapertek-$verzio" dpkg-buildpackage -us -uc
+echo "built in: $hol/lapertek-$verzio"
+find "$hol" -maxdepth 1 -type f -exec mv -t "$deb_hely" {} +
 deb=${deb_alap}_$arch.deb
 vannak "$deb_hely" "$(basename "$deb_alap").dsc" "$(basename "$deb_alap").debian.tar.xz" \
     "$(basename "$deb")" "lapertek-dbgsym_${deb_fajl}_$arch.deb" \
@@ -27,18 +33,17 @@ lintian_itel "${deb_alap}_$arch.changes" "${kezdolap_nelkul[@]}" newer-standards
 blhc "$naplok/build.log"
 echo "blhc: every compiler and linker call has Debian's flags"
 
-# What lintian does not judge: the history is the project's own, and the page carries the date
-# of the packaging's newest entry.
+# What lintian does not judge: the history is the project's own, and the page carries the
+# release's date, not the packaging's.
 dpkg-deb -x "$deb" "$tmp/deb"
 doc=$tmp/deb/usr/share/doc/lapertek
 gzip -dc "$doc/changelog.gz" | cmp - CHANGELOG.md
 echo "changelog.gz is CHANGELOG.md, beside changelog.Debian.gz"
-deb_napja=$(TZ=UTC0 date -d "@$deb_ido" '+%Y-%m-%d')
 kezikonyv=$(gzip -dc "$tmp/deb/usr/share/man/man6/lapertek.6.gz" | head -n 1)
 case $kezikonyv in
-*" $deb_napja "*) echo "manual page dated $deb_napja, as debian/changelog: $kezikonyv" ;;
+*" $kezikonyv_napja "*) echo "manual page dated $kezikonyv_napja, the release's: $kezikonyv" ;;
 *)
-    echo "the manual page is not dated $deb_napja: $kezikonyv"
+    echo "the manual page is not dated $kezikonyv_napja: $kezikonyv"
     exit 1
     ;;
 esac

@@ -143,6 +143,11 @@ telepitett=(bin/lapertek share/man/man6/lapertek.6 share/doc/lapertek/README.md
 verzio=$(sed -n 's/^project(lapertek VERSION \([0-9.]*\)$/\1/p' CMakeLists.txt)
 bejegyzes=$(grep -m 1 '^## ' CHANGELOG.md)
 kiadas=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+# The manual's date: that of the newest entry, or while it is unreleased, the commit's day.
+case $bejegyzes in
+*"(unreleased)") kezikonyv_napja=$(TZ=UTC0 git log -1 --format=%cd --date=format-local:%Y-%m-%d) ;;
+*) kezikonyv_napja=$(sed 's/.*(\(.*\))$/\1/' <<<"$bejegyzes") ;;
+esac
 # Debian's version and time, of debian/changelog's newest entry, which the .deb carries; its files
 # are named without the epoch.
 if command -v dpkg-parsechangelog >/dev/null; then

@@ -6,7 +6,8 @@
 #                         SOURCE_DATE_EPOCH where it is set; else, in a source archive, the time
 #                         of the commit that git wrote it from; else the time of the commit at
 #                         HEAD of the git work tree. Every build of one commit gives the same bytes.
-#   LAPERTEK_DATUM        its day in UTC, YYYY-MM-DD
+#   LAPERTEK_KEZIKONYV_DATUM  the manual's date: the day of the newest entry of CHANGELOG.md; while
+#                         that is unreleased, the commit's day, or "unreleased" with no commit
 #   LAPERTEK_SZERZOI_JOG  the licence's copyright holder and year
 get_filename_component(lapertek_forras "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
 set(engedely "${lapertek_forras}/LICENSE")
@@ -41,24 +42,24 @@ if(NOT bejegyzes MATCHES "^## ${LAPERTEK_VERZIO} \\((unreleased|[0-9]+-[0-9]+-[0
         "(unreleased)\" nor \"## ${LAPERTEK_VERZIO} (YYYY-MM-DD)\", the version that "
         "CMakeLists.txt declares: ${bejegyzes}")
 endif()
-if(CMAKE_MATCH_1 STREQUAL "unreleased")
+set(kiadas_napja "${CMAKE_MATCH_1}")
+if(kiadas_napja STREQUAL "unreleased")
     set(LAPERTEK_KIADATLAN ON)
 else()
     set(LAPERTEK_KIADATLAN OFF)
 endif()
 
+# The commit's time: in a source archive, the one that git wrote; else that of HEAD in the git
+# work tree, and only the work tree's own repository: a tree unpacked inside another one is not
+# its commit.
 file(READ "${archivum_ido}" archivumbol)
 string(STRIP "${archivumbol}" archivumbol)
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-    set(LAPERTEK_IDO "$ENV{SOURCE_DATE_EPOCH}")
-    set(honnan SOURCE_DATE_EPOCH)
-elseif(archivumbol MATCHES "^[0-9]+$")
-    set(LAPERTEK_IDO "${archivumbol}")
-    set(honnan "the source archive")
+set(commit_ido "")
+if(archivumbol MATCHES "^[0-9]+$")
+    set(commit_ido "${archivumbol}")
+    set(commit_honnan "the source archive")
 else()
-    # Only the work tree's own repository: a tree unpacked inside another one is not its commit.
     find_program(GIT git)
-    set(LAPERTEK_IDO "")
     if(GIT)
         execute_process(COMMAND "${GIT}" rev-parse --show-toplevel
             WORKING_DIRECTORY "${lapertek_forras}" OUTPUT_VARIABLE gyoker
@@ -69,16 +70,26 @@ else()
         endif()
         if(NOT hiba AND gyoker STREQUAL sajat)
             execute_process(COMMAND "${GIT}" log -1 --format=%ct
-                WORKING_DIRECTORY "${lapertek_forras}" OUTPUT_VARIABLE LAPERTEK_IDO
+                WORKING_DIRECTORY "${lapertek_forras}" OUTPUT_VARIABLE commit_ido
                 OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
         endif()
     endif()
-    set(honnan "the commit at HEAD")
-    if(NOT LAPERTEK_IDO MATCHES "^[0-9]+$")
-        message(FATAL_ERROR "no release time: this tree is neither a source archive nor a git "
-            "work tree that git can read (git: ${GIT}); set SOURCE_DATE_EPOCH to the release's "
-            "time in seconds since 1970")
+    if(NOT commit_ido MATCHES "^[0-9]+$")
+        set(commit_ido "")
     endif()
+    set(commit_honnan "the commit at HEAD")
+endif()
+
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(LAPERTEK_IDO "$ENV{SOURCE_DATE_EPOCH}")
+    set(honnan SOURCE_DATE_EPOCH)
+elseif(commit_ido)
+    set(LAPERTEK_IDO "${commit_ido}")
+    set(honnan "${commit_honnan}")
+else()
+    message(FATAL_ERROR "no release time: this tree is neither a source archive nor a git "
+        "work tree that git can read (git: ${GIT}); set SOURCE_DATE_EPOCH to the release's "
+        "time in seconds since 1970")
 endif()
 if(NOT LAPERTEK_IDO MATCHES "^[0-9]+$")
     message(FATAL_ERROR "SOURCE_DATE_EPOCH is not a count of seconds: ${LAPERTEK_IDO}")
@@ -86,11 +97,22 @@ endif()
 # string(TIMESTAMP) gives the day of SOURCE_DATE_EPOCH where that is set.
 set(elozo "$ENV{SOURCE_DATE_EPOCH}")
 set(ENV{SOURCE_DATE_EPOCH} "${LAPERTEK_IDO}")
-string(TIMESTAMP LAPERTEK_DATUM "%Y-%m-%d" UTC)
 string(TIMESTAMP ido_szoveg "%Y-%m-%d %H:%M:%S" UTC)
+# The manual's date is the release's, whatever SOURCE_DATE_EPOCH a builder sets.
+if(NOT LAPERTEK_KIADATLAN)
+    set(LAPERTEK_KEZIKONYV_DATUM "${kiadas_napja}")
+elseif(commit_ido)
+    set(ENV{SOURCE_DATE_EPOCH} "${commit_ido}")
+    string(TIMESTAMP LAPERTEK_KEZIKONYV_DATUM "%Y-%m-%d" UTC)
+else()
+    set(LAPERTEK_KEZIKONYV_DATUM "unreleased")
+endif()
 if(elozo STREQUAL "")
     unset(ENV{SOURCE_DATE_EPOCH})
+else()
+    set(ENV{SOURCE_DATE_EPOCH} "${elozo}")
 endif()
 if(NOT CMAKE_SCRIPT_MODE_FILE)
-    message(STATUS "lapertek ${LAPERTEK_VERZIO}, release time ${ido_szoveg} UTC, from ${honnan}")
+    message(STATUS "lapertek ${LAPERTEK_VERZIO}, release time ${ido_szoveg} UTC, from ${honnan}; "
+        "the manual dated ${LAPERTEK_KEZIKONYV_DATUM}")
 endif()
