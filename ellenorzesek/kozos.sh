@@ -146,7 +146,10 @@ kiadas=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 # The manual's date: that of the newest entry, or while it is unreleased, the commit's day.
 case $bejegyzes in
 *"(unreleased)") kezikonyv_napja=$(TZ=UTC0 git log -1 --format=%cd --date=format-local:%Y-%m-%d) ;;
-*) kezikonyv_napja=$(sed 's/.*(\(.*\))$/\1/' <<<"$bejegyzes") ;;
+*)
+    kezikonyv_napja=${bejegyzes##*(}
+    kezikonyv_napja=${kezikonyv_napja%)}
+    ;;
 esac
 # Debian's version and time, of debian/changelog's newest entry, which the .deb carries; its files
 # are named without the epoch.
