@@ -134,6 +134,25 @@ kozlemenyek_rendben() {
     echo "notices: $kozlemenyek holds $*"
 }
 
+# Fails unless the Linux archive's program, unstripped $1 and as packed $2, carries what the
+# documents say: a stack canary and endbr64 landing pads in the project's code, read-only
+# relocations, and no property that would have the processor enforce control-flow protection,
+# since the C library's objects carry none.
+megerositett() {
+    objdump -d --no-show-raw-insn "$1" | awk '/<main>:/,/ret/' >"$tmp/main.s"
+    if ! grep -q 'endbr64' "$tmp/main.s" || ! grep -q '%fs:0x28' "$tmp/main.s" ||
+        ! readelf -lW "$2" | grep -q GNU_RELRO; then
+        echo "$2 is not hardened: no canary, landing pad or RELRO"
+        exit 1
+    fi
+    echo "hardened: main() has a stack canary and endbr64; $2 has GNU_RELRO"
+    if readelf -nW "$2" | grep -E 'IBT|SHSTK'; then
+        echo "$2 carries an IBT or SHSTK property, which its documents say it lacks"
+        exit 1
+    fi
+    echo "no IBT or SHSTK property: $(readelf -nW "$2" | grep -E 'Properties' | sed 's/^ *//')"
+}
+
 # What an install lays out under its prefix, and so the Linux archive under its top directory.
 telepitett=(bin/lapertek share/man/man6/lapertek.6 share/doc/lapertek/README.md
     share/doc/lapertek/CHANGELOG.md share/doc/lapertek/LICENSE)

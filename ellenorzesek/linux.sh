@@ -15,15 +15,7 @@ glibc=$(dpkg-query -W -f='${source:Package}, version ${source:Version}' \
 kozlemenyek_rendben "$tmp/$gyoker/share/doc/lapertek/NOTICES" "GCC RUNTIME LIBRARY EXCEPTION" \
     "GNU C Library" "source package $glibc" "lapertek-$verzio.tar.gz" \
     "GNU LESSER GENERAL PUBLIC LICENSE" "Version 2.1, February 1999"
-# Hardened: the canary and the landing pad of control-flow protection in the project's code,
-# read from the unstripped program, and read-only relocations.
-objdump -d --no-show-raw-insn build/linux/lapertek | awk '/<main>:/,/ret/' >"$tmp/main.s"
-if ! grep -q 'endbr64' "$tmp/main.s" || ! grep -q '%fs:0x28' "$tmp/main.s" ||
-    ! readelf -lW "$tmp/$gyoker/bin/lapertek" | grep -q GNU_RELRO; then
-    echo "the archive's program is not hardened: no canary, landing pad or RELRO"
-    exit 1
-fi
-echo "hardened: main() has a stack canary and endbr64; the program has GNU_RELRO"
+megerositett build/linux/lapertek "$tmp/$gyoker/bin/lapertek"
 # A notice that cannot be found stops packing, and leaves no archive.
 cmake --preset linux -B build/linux-kozlemeny-nelkul --fresh \
     -D LAPERTEK_KOZLEMENYEK="$tmp/nincs/copyright" >/dev/null 2>&1
