@@ -40,13 +40,13 @@ mkdir "$tmp/rossz"
 echo "no archive" >"$tmp/rossz/libc.a"
 sed "s|/path/to/libc|$tmp/rossz|" "$tmp/parancsok" >"$tmp/rossz.sh"
 if ahol "$tmp/munka" bash -e "$tmp/rossz.sh" >"$naplok/rossz.log" 2>&1 ||
-    ! grep -q "LAPERTEK_LIBC_DIR: a program does not link statically with $tmp/rossz/libc.a" \
-        "$naplok/rossz.log" || [ -e "$tmp/munka/lapertek-$verzio/build/linux/lapertek" ]; then
+    ! grep -q "LAPERTEK_LIBC_DIR: a program does not link statically with" "$naplok/rossz.log" ||
+    ! grep -qF "$tmp/rossz/libc.a" "$naplok/rossz.log" || [ -e "$tmp/munka/lapertek-$verzio/build/linux/lapertek" ]; then
     tail -n 20 "$naplok/rossz.log"
     echo "a libc.a that does not link did not stop the build, with its name and no program"
     exit 1
 fi
-echo "a libc.a that does not link: $(grep -m 1 'LAPERTEK_LIBC_DIR:' "$naplok/rossz.log")"
+echo "a libc.a that does not link stops it: $(grep -m 1 -A 2 'LAPERTEK_LIBC_DIR:' "$naplok/rossz.log")"
 rm -rf "$tmp/munka/lapertek-$verzio"
 
 sed "s|/path/to/libc|$tmp/libc|" "$tmp/parancsok" >"$tmp/jo.sh"
