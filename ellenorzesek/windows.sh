@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Proves: windows: MinGW-w64 cross-build, every test under wine, the zip
-# Tools: cmake x86_64-w64-mingw32-g++-posix wine tmux strip-nondeterminism bsdtar zipinfo
+# Tools: cmake x86_64-w64-mingw32-g++-posix wine tmux strip-nondeterminism bsdtar zipinfo groff
 # shellcheck source=ellenorzesek/kozos.sh
 . "$(dirname "$0")/kozos.sh"
 
@@ -8,17 +8,28 @@ cmake --workflow --preset windows --fresh
 zip=$(egyetlen "build/windows/lapertek-$verzio-win64.zip")
 gyoker=$(basename "$zip" .zip)
 (cd "$tmp" && cmake -E tar xf "$OLDPWD/$zip")
-vannak "$tmp/$gyoker" bin/lapertek.exe README.txt LICENSE.txt CHANGELOG.txt NOTICES.txt
+vannak "$tmp/$gyoker" bin/lapertek.exe README.txt LICENSE.txt CHANGELOG.txt NOTICES.txt MANUAL.txt
 kozlemenyek_rendben "$tmp/$gyoker/NOTICES.txt" "GCC RUNTIME LIBRARY EXCEPTION" \
     "mingw-w64-libraries/winpthreads/" "Files: mingw-w64-crt/" "GNU GENERAL PUBLIC LICENSE"
 # Every line of the texts ends in CR LF, for Notepad.
-for szoveg in README.txt LICENSE.txt CHANGELOG.txt NOTICES.txt; do
+for szoveg in README.txt LICENSE.txt CHANGELOG.txt NOTICES.txt MANUAL.txt; do
     if grep -qv "$(printf '\r')\$" "$tmp/$gyoker/$szoveg"; then
         echo "$szoveg has a line that does not end in CR LF"
         exit 1
     fi
     echo "CR LF line ends: $szoveg"
 done
+# The manual is the page, as text for a reader with no man, and README tells where it is.
+for szoveg in "LAPERTEK(6)" "lapertek $verzio" "EXIT STATUS" "Nincs ilyen lap!"; do
+    grep -qF "$szoveg" "$tmp/$gyoker/MANUAL.txt" || { echo "MANUAL.txt lacks: $szoveg"; exit 1; }
+done
+if LC_ALL=C grep -q '[^ -~'"$(printf '')"']' "$tmp/$gyoker/MANUAL.txt"; then
+    echo "MANUAL.txt holds other than printable ASCII, such as a terminal's overstrikes:"
+    LC_ALL=C grep -n '[^ -~'"$(printf '')"']' "$tmp/$gyoker/MANUAL.txt" | head -n 5
+    exit 1
+fi
+grep -qF 'MANUAL.txt' "$tmp/$gyoker/README.txt" || { echo "README.txt names no MANUAL.txt"; exit 1; }
+echo "MANUAL.txt: the manual page as plain text, $(wc -l <"$tmp/$gyoker/MANUAL.txt") lines; README.txt points to it"
 # Wine started as the tests start it, with its own temporary directory, and the messages of its
 # start-up in its log.
 export WINEPREFIX=$PWD/build/windows/tests/wine WINEDEBUG=-all
