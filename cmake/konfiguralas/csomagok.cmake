@@ -10,6 +10,12 @@ if(EMSCRIPTEN)
     set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-web")
 elseif(WIN32)
     set(CPACK_GENERATOR ZIP)
+    # As CPack would name it, said here for the toolchain record.
+    if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+        set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-win64")
+    else()
+        set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-win32")
+    endif()
 else()
     set(CPACK_GENERATOR TGZ)
     # Named as release downloads are, by system and processor: lapertek-VERSION-linux-x86_64.
@@ -28,5 +34,10 @@ set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/csomagolas/zip_normali
 # A source package that CPack packs holds whatever lies in the source tree, build trees
 # included. Without its configuration file no build system offers the package_source target.
 set(CPACK_SOURCE_OUTPUT_CONFIG_FILE "${PROJECT_BINARY_DIR}/CPackSourceConfig.cmake.unused")
+
+# The release presets' packages have a record of their toolchain beside them.
+if(LAPERTEK_REPRODUCIBLE_PATHS)
+    include(cmake/konfiguralas/eszkozlanc.cmake)
+endif()
 
 include(CPack)

@@ -1,6 +1,7 @@
-# The release step: gathers the packages of this version into build/kiadas, and writes SHA256SUMS
-# beside them, in the format that `sha256sum -c` reads. A package that is missing is named with
-# the command that makes it.
+# The release step: gathers the packages of this version into build/kiadas, with what rebuilds
+# and checks them (the Debian source package, the .buildinfo, the toolchain records and
+# ujraepit.sh), and writes SHA256SUMS beside them, in the format that `sha256sum -c` reads. A
+# file that is missing is named with the command that makes it.
 # usage, at the top of the source tree, once the packages are made:
 #   cmake [-D DEB_KONYVTAR=DIR] [-D ZIP_KONYVTAR=DIR] -P cmake/parancs/osszegek.cmake
 # DEB_KONYVTAR is where the .deb lies: by default beside the source tree, where dpkg-buildpackage
@@ -32,12 +33,22 @@ file(REMOVE_RECURSE "${hova}")
 file(MAKE_DIRECTORY "${hova}")
 set(osszegek "")
 # Each package: where it lies, and the command that makes it.
+# The Debian source package and the .buildinfo come from building the source package, and each
+# other package has the record of its toolchain beside it.
+set(forrascsomag "dpkg-buildpackage -us -uc in the Debian source package's tree (BUILDING.md)")
 foreach(csomag IN ITEMS
-        "${deb_ut}/lapertek_${v}-*_${architektura}.deb|dpkg-buildpackage -us -uc -b"
+        "${deb_ut}/lapertek_${v}-*_${architektura}.deb|${forrascsomag}"
+        "${deb_ut}/lapertek_${v}-*.dsc|${forrascsomag}"
+        "${deb_ut}/lapertek_${v}-*.debian.tar.xz|${forrascsomag}"
+        "${deb_ut}/lapertek_${v}-*_${architektura}.buildinfo|${forrascsomag}"
         "build/linux/lapertek-${v}-linux-*.tar.gz|cmake --workflow --preset linux --fresh"
+        "build/linux/lapertek-${v}-linux-*.toolchain|cmake --workflow --preset linux --fresh"
         "${zip_ut}/lapertek-${v}-win64.zip|cmake --workflow --preset windows-zip --fresh"
+        "${zip_ut}/lapertek-${v}-win64.toolchain|cmake --workflow --preset windows-zip --fresh"
         "build/web/lapertek-${v}-web.zip|cmake --workflow --preset web --fresh"
-        "build/forras/lapertek-${v}.tar.gz|cmake -P cmake/parancs/forras_archivum.cmake")
+        "build/web/lapertek-${v}-web.toolchain|cmake --workflow --preset web --fresh"
+        "build/forras/lapertek-${v}.tar.gz|cmake -P cmake/parancs/forras_archivum.cmake"
+        "cmake/parancs/ujraepit.sh|the source tree's own")
     string(REPLACE "|" ";" csomag "${csomag}")
     list(GET csomag 0 minta)
     list(GET csomag 1 parancs)

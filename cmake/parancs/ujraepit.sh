@@ -1,0 +1,133 @@
+#!/bin/sh
+# Rebuilds every package of an unpacked lapertek release set from its source archive, in a fresh
+# root of the Debian release that the set's records name, and compares each with SHA256SUMS.
+# usage, as root or as a user with subordinate IDs (mmdebstrap's unshare mode), with mmdebstrap:
+#   sh ujraepit.sh [DIR]
+# DIR is the release set, by default the directory of this script. The .deb is built from the
+# Debian source package (.dsc, .debian.tar.xz and the source archive as its orig tarball), the
+# Linux archive, the Windows zip and the web zip from the source archive by their presets. Each
+# root's package versions are compared with the records: the .buildinfo for the .deb, and
+# PACKAGE.toolchain for the others; where they differ, the packages are named and no match is
+# claimed. Exits 0 when every package came out the same bytes with the recorded toolchain, 1 when
+# one came out different with it, 2 when the set or the root cannot be had, and 3 when nothing
+# differed but the toolchain of one or more packages, whose bytes are then not judged.
+set -eu
+
+if [ "${1:-}" = --belul ]; then
+    # In the root: the set is in /kiadas, the results go to /kiadas/ki.
+    set -x
+    cd /kiadas
+    unset SOURCE_DATE_EPOCH
+    export LC_ALL=C.UTF-8 HOME=/root
+    mkdir -p ki /epit
+    # What this root has of each record's packages, named where it differs.
+    for rekord in *.toolchain *.buildinfo; do
+        case $rekord in
+        *.toolchain) grep -v '^#' "$rekord" ;;
+        *.buildinfo)
+            sed -n '/^Installed-Build-Depends:/,/^[^ ]/{/^ /p}' "$rekord" |
+                sed 's/^ *\([^ ]*\) (= \([^)]*\)).*/\1=\2/'
+            ;;
+        esac | while IFS='=' read -r csomag verzio; do
+            itt=$(dpkg-query -W -f='${db:Status-Abbrev}${Version}' "$csomag" 2>/dev/null || true)
+            case $itt in
+            "ii $verzio") ;;
+            ii\ *) echo "$csomag: recorded $verzio, here ${itt#ii }" ;;
+            *) echo "$csomag: recorded $verzio, here not installed" ;;
+            esac
+        done >"ki/$rekord.elteres"
+    done
+    v=$2
+    cp lapertek_*.dsc lapertek_*.debian.tar.xz /epit/
+    cp "lapertek-$v.tar.gz" "/epit/lapertek_$v.orig.tar.gz"
+    (cd /epit && dpkg-source -x lapertek_*.dsc deb && cd deb && dpkg-buildpackage -us -uc -b)
+    cp /epit/lapertek_*.deb ki/
+    tar -xzf "lapertek-$v.tar.gz" -C /epit
+    cd "/epit/lapertek-$v"
+    cmake --workflow --preset linux
+    cmake --workflow --preset windows-zip
+    cmake --preset web && cmake --build --preset web && cpack --preset web
+    cp build/linux/lapertek-*.tar.gz build/windows-zip/lapertek-*.zip build/web/lapertek-*.zip \
+        /kiadas/ki/
+    exit 0
+fi
+
+hiba() {
+    echo "ujraepit: $*" >&2
+    exit 2
+}
+hol=$(cd "${1:-$(dirname "$0")}" && pwd) || hiba "no release set at ${1:-}"
+cd "$hol"
+[ -f SHA256SUMS ] || hiba "$hol holds no SHA256SUMS"
+# The set is whole: each file that SHA256SUMS names is here with its sum, and the files that a
+# rebuild needs are named.
+if ! sha256sum --quiet -c SHA256SUMS; then
+    hiba "the release set in $hol is not whole or not as SHA256SUMS says (above)"
+fi
+nevek=$(awk '{ print $2 }' SHA256SUMS)
+forras=$(echo "$nevek" | grep -E '^lapertek-[0-9]+\.[0-9]+\.[0-9]+\.tar\.gz$' || true)
+[ -n "$forras" ] || hiba "SHA256SUMS names no source archive lapertek-VERSION.tar.gz"
+v=${forras#lapertek-}
+v=${v%.tar.gz}
+for minta in "lapertek_$v-*.dsc" "lapertek_$v-*.debian.tar.xz" "lapertek_$v-*_*.buildinfo" \
+    "lapertek_$v-*_*.deb" "lapertek-$v-linux-*.tar.gz" "lapertek-$v-linux-*.toolchain" \
+    "lapertek-$v-win64.zip" "lapertek-$v-win64.toolchain" "lapertek-$v-web.zip" \
+    "lapertek-$v-web.toolchain"; do
+    # shellcheck disable=SC2254 # the pattern is meant
+    talalat=$(echo "$nevek" | while read -r nev; do case $nev in $minta) echo "$nev" ;; esac; done)
+    [ -n "$talalat" ] || hiba "the release set lacks $minta (SHA256SUMS names none)"
+done
+
+# The Debian release and architecture that the records name, one for all.
+kiadas=$(sed -n 's/^# release: //p' ./*.toolchain | sort -u)
+architektura=$(sed -n 's/^# architecture: //p' ./*.toolchain | sort -u)
+if [ "$(echo "$kiadas" | wc -l)" != 1 ] || [ -z "$kiadas" ]; then
+    hiba "the records do not name one Debian release: $kiadas"
+fi
+[ "$architektura" = "$(dpkg --print-architecture)" ] ||
+    hiba "the records are for $architektura, this machine is $(dpkg --print-architecture)"
+csomagok=$(grep -hv '^#' ./*.toolchain | cut -d= -f1 | sort -u | tr '\n' ',')
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+mkdir "$tmp/kiadas" "$tmp/ki"
+for nev in $nevek; do cp "$nev" "$tmp/kiadas/"; done
+cp "$0" "$tmp/kiadas/ujraepit.sh"
+echo "rebuilding lapertek $v in a fresh root of Debian $kiadas ($architektura); its log:" \
+    "$tmp/root.log is kept only on a failure"
+# shellcheck disable=SC2016 # each hook's $1 is the root, given by mmdebstrap
+if ! mmdebstrap --variant=buildd --aptopt='APT::Install-Recommends "false"' \
+    --include="${csomagok%,}" \
+    --customize-hook='mkdir "$1/kiadas"' \
+    --customize-hook="sync-in $tmp/kiadas /kiadas" \
+    --customize-hook='chroot "$1" sh -c "apt-get build-dep -y /kiadas/lapertek_*.dsc"' \
+    --customize-hook="chroot \"\$1\" sh /kiadas/ujraepit.sh --belul $v" \
+    --customize-hook="sync-out /kiadas/ki $tmp/ki" \
+    "$kiadas" /dev/null >"$tmp/root.log" 2>&1; then
+    tail -n 40 "$tmp/root.log" >&2
+    hiba "no root of Debian $kiadas could be set up, or a build in it failed (above)"
+fi
+
+# Each rebuilt package against SHA256SUMS, unless its toolchain differed.
+statusz=0
+for nev in $nevek; do
+    case $nev in
+    *.deb) rekord=$(echo "$nevek" | grep '\.buildinfo$') ;;
+    *.zip | *-linux-*.tar.gz) rekord=${nev%.zip}; rekord=${rekord%.tar.gz}.toolchain ;;
+    *) continue ;;
+    esac
+    if [ -s "$tmp/ki/$rekord.elteres" ]; then
+        echo "$nev: not judged, as the toolchain differs from $rekord:"
+        sed 's/^/    /' "$tmp/ki/$rekord.elteres"
+        [ "$statusz" = 1 ] || statusz=3
+    elif [ ! -f "$tmp/ki/$nev" ]; then
+        echo "$nev: the rebuild made no such package"
+        statusz=1
+    elif [ "$(sha256sum <"$tmp/ki/$nev")" = "$(grep " $nev\$" SHA256SUMS | cut -d' ' -f1)  -" ]; then
+        echo "$nev: the same bytes, with the toolchain of $rekord"
+    else
+        echo "$nev: DIFFERENT bytes, with the toolchain of $rekord"
+        statusz=1
+    fi
+done
+exit "$statusz"

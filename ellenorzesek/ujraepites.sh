@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Proves: rebuild: the release set's own command rebuilds its packages in a fresh root, the same
+# Tools: mmdebstrap sha256sum
+# After: kiadas
+# shellcheck source=ellenorzesek/kozos.sh
+. "$(dirname "$0")/kozos.sh"
+
+# The release set as a user unpacks it: a directory of its own, with no git and no source tree.
+# mmdebstrap's hooks reach their files through the system's temporary directory.
+hol=$(mktemp -d "$kozos_tmp/kiadas.XXXXXX")
+visszavonasok+=("rm -rf '$hol'")
+cp -r build/kiadas "$hol/jo"
+
+# Bad input first: a file missing, and a record of a Debian release that cannot be set up.
+rossz() {
+    local mi=$1 vart=$2 statusz=0
+    sh "$hol/$mi/ujraepit.sh" >"$naplok/$mi.log" 2>&1 || statusz=$?
+    if [ "$statusz" != 2 ] || ! grep -qF "$vart" "$naplok/$mi.log"; then
+        cat "$naplok/$mi.log"
+        echo "$mi: expected status 2 and '$vart', got status $statusz"
+        exit 1
+    fi
+    echo "$mi: status 2, $(grep -F "$vart" "$naplok/$mi.log" | head -n 1)"
+}
+cp -r "$hol/jo" "$hol/hianyos"
+dsc=$(cd "$hol/hianyos" && egyetlen 'lapertek_*.dsc')
+rm "$hol/hianyos/$dsc"
+rossz hianyos "$dsc: FAILED open or read"
+cp -r "$hol/jo" "$hol/nincs_ilyen_kiadas"
+sed -i 's/^# release: .*/# release: nincs-ilyen/' "$hol/nincs_ilyen_kiadas"/*.toolchain
+mapfile -t nevek < <(awk '{ print $2 }' "$hol/jo/SHA256SUMS")
+(cd "$hol/nincs_ilyen_kiadas" && sha256sum "${nevek[@]}" >SHA256SUMS)
+rossz nincs_ilyen_kiadas "no root of Debian nincs-ilyen could be set up"
+
+# The rebuild: the .deb, the Linux archive and the Windows zip come out the same bytes, as their
+# toolchains are Debian's own. The web zip's is judged only where its node is Debian's too.
+statusz=0
+sh "$hol/jo/ujraepit.sh" >"$naplok/ujraepit.log" 2>&1 || statusz=$?
+cat "$naplok/ujraepit.log"
+case $statusz in
+0 | 3) ;;
+*)
+    echo "ujraepit.sh exited $statusz"
+    exit 1
+    ;;
+esac
+for minta in '\.deb' '-linux-.*\.tar\.gz' '-win64\.zip'; do
+    if ! grep -qE "^lapertek[-_].*$minta: the same bytes" "$naplok/ujraepit.log"; then
+        echo "no package like $minta came out the same bytes"
+        exit 1
+    fi
+done
+if [ "$statusz" = 3 ]; then
+    echo "(status 3: the toolchain of a package differed, and the command named it)"
+fi
