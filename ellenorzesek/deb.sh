@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Proves: deb: the 3.0 (quilt) source package and its .deb, as Debian builds them; lintian, blhc
-# Tools: dpkg-buildpackage dh lintian blhc git gzip
+# Tools: dpkg-buildpackage dh lintian blhc git gzip po4a-translate
 # After: forras
 # shellcheck source=ellenorzesek/kozos.sh
 . "$(dirname "$0")/kozos.sh"

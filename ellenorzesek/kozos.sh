@@ -154,8 +154,9 @@ megerositett() {
 }
 
 # What an install lays out under its prefix, and so the Linux archive under its top directory.
-telepitett=(bin/lapertek share/man/man6/lapertek.6 share/doc/lapertek/README.md
-    share/doc/lapertek/CHANGELOG.md share/doc/lapertek/LICENSE)
+telepitett=(bin/lapertek share/man/man6/lapertek.6 share/man/hu/man6/lapertek.6
+    share/doc/lapertek/README.md share/doc/lapertek/README.hu.md share/doc/lapertek/CHANGELOG.md
+    share/doc/lapertek/LICENSE)
 
 # The release, read independently of the build: the version that CMakeLists.txt declares, the
 # newest entry of CHANGELOG.md, and the release time, SOURCE_DATE_EPOCH or the commit's.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Proves: linux: the release archive, hardened, with notices; its program answers alone
-# Tools: cmake g++ man objdump readelf dpkg-query bsdtar
+# Tools: cmake g++ man objdump readelf dpkg-query bsdtar po4a-translate
 # shellcheck source=ellenorzesek/kozos.sh
 . "$(dirname "$0")/kozos.sh"
 
@@ -54,6 +54,8 @@ fi
     export HOME=$tmp/otthon PATH=$tmp/otthon/.local/bin:$PATH
     [ "$(command -v lapertek)" = "$HOME/.local/bin/lapertek" ]
     [ "$(man -w lapertek)" = "$HOME/.local/share/man/man6/lapertek.6" ]
+    [ "$(man -L hu -w lapertek)" = "$HOME/.local/share/man/hu/man6/lapertek.6" ]
     valaszol "program found by name" posix tizes lapertek
 )
-echo "unpacked into ~/.local: found by name, with its page; ~/.local/bin still 0700"
+echo "unpacked into ~/.local: found by name, with its pages, English and Hungarian;" \
+    "~/.local/bin still 0700"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Proves: install: a plain build, dynamically linked, its tests, and what cmake --install lays out
-# Tools: cmake g++ make readelf ctest
+# Tools: cmake g++ make readelf ctest po4a-translate
 # shellcheck source=ellenorzesek/kozos.sh
 . "$(dirname "$0")/kozos.sh"
 

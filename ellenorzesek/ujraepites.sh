@@ -32,8 +32,9 @@ mapfile -t nevek < <(awk '{ print $2 }' "$hol/jo/SHA256SUMS")
 (cd "$hol/nincs_ilyen_kiadas" && sha256sum "${nevek[@]}" >SHA256SUMS)
 rossz nincs_ilyen_kiadas "no root of Debian nincs-ilyen could be set up"
 
-# The rebuild: the .deb, the Linux archive and the Windows zip come out the same bytes, as their
-# toolchains are Debian's own. The web zip's is judged only where its node is Debian's too.
+# The rebuild: every package either comes out the same bytes with the recorded toolchain, or,
+# where the fresh root's versions differ from the record, as after a point release that this
+# machine has not taken, is named with those versions and not claimed.
 statusz=0
 sh "$hol/jo/ujraepit.sh" >"$naplok/ujraepit.log" 2>&1 || statusz=$?
 cat "$naplok/ujraepit.log"
@@ -44,12 +45,13 @@ case $statusz in
     exit 1
     ;;
 esac
-for minta in '\.deb' '-linux-.*\.tar\.gz' '-win64\.zip'; do
-    if ! grep -qE "^lapertek[-_].*$minta: the same bytes" "$naplok/ujraepit.log"; then
-        echo "no package like $minta came out the same bytes"
+for minta in '_.*\.deb' '-linux-.*\.tar\.gz' '-win64\.zip' '-web\.zip'; do
+    if ! grep -qE "^lapertek$minta: (the same bytes, with|no match claimed, as)" \
+        "$naplok/ujraepit.log"; then
+        echo "no judgement of a package like lapertek$minta"
         exit 1
     fi
 done
 if [ "$statusz" = 3 ]; then
-    echo "(status 3: the toolchain of a package differed, and the command named it)"
+    echo "(status 3: the root's toolchain differed from a record, and the command named it)"
 fi

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Proves: web: the program in WebAssembly, its golden cases under node, the web zip's page in Chromium
-# Tools: cmake emcc node npm python3 strip-nondeterminism bsdtar
+# Tools: cmake emcc node npm python3 strip-nondeterminism bsdtar markdown_py
 # shellcheck source=ellenorzesek/kozos.sh
 . "$(dirname "$0")/kozos.sh"
 
@@ -11,7 +11,7 @@ gyoker=$(basename "$zip" .zip)
 # The site's files, and nothing else.
 bsdtar -tf "$zip" | sort >"$tmp/tartalom"
 printf "$gyoker/%s\n" ikon.svg index.html lapertek.js lapertek.wasm manifest.webmanifest \
-    oldal.js stilus.css sw.js | sort >"$tmp/vart"
+    oldal.js stilus.css sugo.html sw.js | sort >"$tmp/vart"
 if ! cmp -s "$tmp/vart" "$tmp/tartalom"; then
     diff "$tmp/vart" "$tmp/tartalom" || true
     echo "the zip holds other files than the site's"

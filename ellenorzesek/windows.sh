@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Proves: windows: MinGW-w64 cross-build, every test under wine, the zip
-# Tools: cmake x86_64-w64-mingw32-g++-posix wine tmux strip-nondeterminism bsdtar zipinfo groff
+# Tools: cmake x86_64-w64-mingw32-g++-posix wine tmux strip-nondeterminism bsdtar zipinfo groff po4a-translate iconv
 # shellcheck source=ellenorzesek/kozos.sh
 . "$(dirname "$0")/kozos.sh"
 
@@ -8,11 +8,12 @@ cmake --workflow --preset windows --fresh
 zip=$(egyetlen "build/windows/lapertek-$verzio-win64.zip")
 gyoker=$(basename "$zip" .zip)
 (cd "$tmp" && cmake -E tar xf "$OLDPWD/$zip")
-vannak "$tmp/$gyoker" bin/lapertek.exe README.txt LICENSE.txt CHANGELOG.txt NOTICES.txt MANUAL.txt
+vannak "$tmp/$gyoker" bin/lapertek.exe README.txt LICENSE.txt CHANGELOG.txt NOTICES.txt MANUAL.txt \
+    OLVASSEL.txt KEZIKONYV.txt
 kozlemenyek_rendben "$tmp/$gyoker/NOTICES.txt" "GCC RUNTIME LIBRARY EXCEPTION" \
     "mingw-w64-libraries/winpthreads/" "Files: mingw-w64-crt/" "GNU GENERAL PUBLIC LICENSE"
 # Every line of the texts ends in CR LF, for Notepad.
-for szoveg in README.txt LICENSE.txt CHANGELOG.txt NOTICES.txt MANUAL.txt; do
+for szoveg in README.txt LICENSE.txt CHANGELOG.txt NOTICES.txt MANUAL.txt OLVASSEL.txt KEZIKONYV.txt; do
     if grep -qv "$(printf '\r')\$" "$tmp/$gyoker/$szoveg"; then
         echo "$szoveg has a line that does not end in CR LF"
         exit 1
@@ -23,13 +24,28 @@ done
 for szoveg in "LAPERTEK(6)" "lapertek $verzio" "EXIT STATUS" "Nincs ilyen lap!"; do
     grep -qF "$szoveg" "$tmp/$gyoker/MANUAL.txt" || { echo "MANUAL.txt lacks: $szoveg"; exit 1; }
 done
-if LC_ALL=C grep -q '[^ -~'"$(printf '')"']' "$tmp/$gyoker/MANUAL.txt"; then
+if LC_ALL=C grep -q '[^ -~'"$(printf '
+')"']' "$tmp/$gyoker/MANUAL.txt"; then
     echo "MANUAL.txt holds other than printable ASCII, such as a terminal's overstrikes:"
-    LC_ALL=C grep -n '[^ -~'"$(printf '')"']' "$tmp/$gyoker/MANUAL.txt" | head -n 5
+    LC_ALL=C grep -n '[^ -~'"$(printf '
+')"']' "$tmp/$gyoker/MANUAL.txt" | head -n 5
     exit 1
 fi
 grep -qF 'MANUAL.txt' "$tmp/$gyoker/README.txt" || { echo "README.txt names no MANUAL.txt"; exit 1; }
 echo "MANUAL.txt: the manual page as plain text, $(wc -l <"$tmp/$gyoker/MANUAL.txt") lines; README.txt points to it"
+# The Hungarian texts are UTF-8 with a byte order mark, by which every Notepad reads them, and
+# are the guide and the translated page; the guide points to the page.
+bom=$(printf '\357\273\277')
+for sor in "OLVASSEL.txt|A lapok|KEZIKONYV.txt" "KEZIKONYV.txt|KILÉPÉSI KÓD|lapertek $verzio"; do
+    IFS='|' read -r szoveg elso masodik <<<"$sor"
+    if [ "$(head -c 3 "$tmp/$gyoker/$szoveg")" != "$bom" ] ||
+        ! iconv -f UTF-8 -t UTF-8 "$tmp/$gyoker/$szoveg" >/dev/null ||
+        ! grep -qF "$elso" "$tmp/$gyoker/$szoveg" || ! grep -qF "$masodik" "$tmp/$gyoker/$szoveg"; then
+        echo "$szoveg is not UTF-8 with a byte order mark holding '$elso' and '$masodik'"
+        exit 1
+    fi
+    echo "$szoveg: UTF-8 with a byte order mark, holds '$elso' and '$masodik'"
+done
 # Wine started as the tests start it, with its own temporary directory, and the messages of its
 # start-up in its log.
 export WINEPREFIX=$PWD/build/windows/tests/wine WINEDEBUG=-all

@@ -56,6 +56,7 @@ hiba() {
     echo "ujraepit: $*" >&2
     exit 2
 }
+sajat=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
 hol=$(cd "${1:-$(dirname "$0")}" && pwd) || hiba "no release set at ${1:-}"
 cd "$hol"
 [ -f SHA256SUMS ] || hiba "$hol holds no SHA256SUMS"
@@ -92,7 +93,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir "$tmp/kiadas" "$tmp/ki"
 for nev in $nevek; do cp "$nev" "$tmp/kiadas/"; done
-cp "$0" "$tmp/kiadas/ujraepit.sh"
+cp "$sajat" "$tmp/kiadas/ujraepit.sh"
 echo "rebuilding lapertek $v in a fresh root of Debian $kiadas ($architektura); its log:" \
     "$tmp/root.log is kept only on a failure"
 # shellcheck disable=SC2016 # each hook's $1 is the root, given by mmdebstrap
@@ -116,14 +117,21 @@ for nev in $nevek; do
     *.zip | *-linux-*.tar.gz) rekord=${nev%.zip}; rekord=${rekord%.tar.gz}.toolchain ;;
     *) continue ;;
     esac
-    if [ -s "$tmp/ki/$rekord.elteres" ]; then
-        echo "$nev: not judged, as the toolchain differs from $rekord:"
-        sed 's/^/    /' "$tmp/ki/$rekord.elteres"
-        [ "$statusz" = 1 ] || statusz=3
-    elif [ ! -f "$tmp/ki/$nev" ]; then
+    if [ ! -f "$tmp/ki/$nev" ]; then
         echo "$nev: the rebuild made no such package"
         statusz=1
-    elif [ "$(sha256sum <"$tmp/ki/$nev")" = "$(grep " $nev\$" SHA256SUMS | cut -d' ' -f1)  -" ]; then
+        continue
+    fi
+    bajtok=different
+    if [ "$(sha256sum <"$tmp/ki/$nev")" = "$(grep " $nev\$" SHA256SUMS | cut -d' ' -f1)  -" ]; then
+        bajtok=same
+    fi
+    if [ -s "$tmp/ki/$rekord.elteres" ]; then
+        echo "$nev: no match claimed, as the root's toolchain differs from $rekord in" \
+            "$(wc -l <"$tmp/ki/$rekord.elteres") packages (its bytes came out $bajtok):"
+        sed 's/^/    /' "$tmp/ki/$rekord.elteres"
+        [ "$statusz" = 1 ] || statusz=3
+    elif [ "$bajtok" = same ]; then
         echo "$nev: the same bytes, with the toolchain of $rekord"
     else
         echo "$nev: DIFFERENT bytes, with the toolchain of $rekord"

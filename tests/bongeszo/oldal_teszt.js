@@ -217,6 +217,26 @@ test('once loaded, the page answers offline from its worker, and not without it'
   await k.close();
 });
 
+test('the help is reachable from the page, offline too, with no violation that axe finds',
+  async () => {
+    const kulon = await indit(oldal);
+    const k = await kornyezet();
+    const lap = await megnyit(k, kulon.cim);
+    await lap.evaluate(() => navigator.serviceWorker.ready);
+    await kulon.bezar();
+    await k.setOffline(true);
+    await lap.getByRole('link', { name: /^Súgó/ }).click();
+    await lap.getByRole('heading', { name: 'A lapok' }).waitFor();
+    assert.match(await lap.locator('main').innerText(), /kilences\s+9/);
+    await lap.evaluate(fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
+    const eredmeny = await lap.evaluate(() => axe.run());
+    assert.deepEqual(eredmeny.violations.map((v) => `${v.id}: ${v.help}`), []);
+    await lap.getByRole('link', { name: 'Vissza a kérdéshez' }).click();
+    await lap.locator('pre.futas.var').waitFor();
+    assert.deepEqual(k.hibak, []);
+    await k.close();
+  });
+
 test("a new release's worker replaces the old cache whole", async () => {
   const mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'oldal-'));
   fs.cpSync(oldal, mappa, { recursive: true });
