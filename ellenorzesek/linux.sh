@@ -57,5 +57,5 @@ fi
     [ "$(man -L hu -w lapertek)" = "$HOME/.local/share/man/hu/man6/lapertek.6" ]
     valaszol "program found by name" posix tizes lapertek
 )
-echo "unpacked into ~/.local: found by name, with its pages, English and Hungarian;" \
-    "~/.local/bin still 0700"
+echo "unpacked into ~/.local: found by name, with its pages, English and Hungarian; its bin" \
+    "still 0700"

@@ -24,11 +24,9 @@ done
 for szoveg in "LAPERTEK(6)" "lapertek $verzio" "EXIT STATUS" "Nincs ilyen lap!"; do
     grep -qF "$szoveg" "$tmp/$gyoker/MANUAL.txt" || { echo "MANUAL.txt lacks: $szoveg"; exit 1; }
 done
-if LC_ALL=C grep -q '[^ -~'"$(printf '
-')"']' "$tmp/$gyoker/MANUAL.txt"; then
+if LC_ALL=C grep -q '[^ -~'"$(printf '\r')"']' "$tmp/$gyoker/MANUAL.txt"; then
     echo "MANUAL.txt holds other than printable ASCII, such as a terminal's overstrikes:"
-    LC_ALL=C grep -n '[^ -~'"$(printf '
-')"']' "$tmp/$gyoker/MANUAL.txt" | head -n 5
+    LC_ALL=C grep -n '[^ -~'"$(printf '\r')"']' "$tmp/$gyoker/MANUAL.txt" | head -n 5
     exit 1
 fi
 grep -qF 'MANUAL.txt' "$tmp/$gyoker/README.txt" || { echo "README.txt names no MANUAL.txt"; exit 1; }
