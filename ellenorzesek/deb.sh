@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
 # Proves: deb: the 3.0 (quilt) source package and its .deb, as Debian builds them; lintian, blhc
-# Tools: dpkg-buildpackage dh lintian blhc git gzip po4a-translate
+# Tools: dpkg-buildpackage dh lintian blhc git gzip po4a-translate cmake
+# Packages: dpkg-dev debhelper lintian blhc git cmake libgtest-dev strace groff-base po4a
 # After: forras
-# shellcheck source=ellenorzesek/kozos.sh
-. "$(dirname "$0")/kozos.sh"
+# Job: packages
+# Container: --privileged --shm-size=2g
+# shellcheck source=ellenorzesek/kozos/keret.sh
+. "$(dirname "$0")/kozos/keret.sh"
+# shellcheck source=ellenorzesek/kozos/kiadas.sh
+. "$(dirname "$0")/kozos/kiadas.sh"
+# shellcheck source=ellenorzesek/kozos/debian.sh
+. "$(dirname "$0")/kozos/debian.sh"
 
 # The project's source archive is the orig tarball, with debian/ beside it: the subtree alone, as
 # .gitattributes leaves debian/ out of an archive of the whole. It is built in a directory whose

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Proves: deb for arm64: dpkg-buildpackage -a arm64 -Pnocheck
-# Tools: dpkg-buildpackage dh git readelf
-# shellcheck source=ellenorzesek/kozos.sh
-. "$(dirname "$0")/kozos.sh"
+# Tools: dpkg-buildpackage dh git readelf cmake
+# Packages: dpkg-dev debhelper git cmake po4a crossbuild-essential-arm64 libc6:arm64 libstdc++6:arm64
+# Job: packages
+# Container: --privileged --shm-size=2g
+# shellcheck source=ellenorzesek/kozos/keret.sh
+. "$(dirname "$0")/kozos/keret.sh"
+# shellcheck source=ellenorzesek/kozos/kiadas.sh
+. "$(dirname "$0")/kozos/kiadas.sh"
 
 if ! dpkg-query -W -f='${Status}\n' crossbuild-essential-arm64 libc6:arm64 libstdc++6:arm64 \
     2>/dev/null | grep -c 'ok installed' | grep -qx 3; then

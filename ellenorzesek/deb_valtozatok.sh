@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Proves: deb versions: a binNMU and a derivative's revision build
-# Tools: dpkg-buildpackage dh dch git
-# shellcheck source=ellenorzesek/kozos.sh
-. "$(dirname "$0")/kozos.sh"
+# Tools: dpkg-buildpackage dh dch git cmake
+# Packages: dpkg-dev debhelper devscripts git cmake po4a
+# Job: packages
+# Container: --privileged --shm-size=2g
+# shellcheck source=ellenorzesek/kozos/keret.sh
+. "$(dirname "$0")/kozos/keret.sh"
+# shellcheck source=ellenorzesek/kozos/kiadas.sh
+. "$(dirname "$0")/kozos/kiadas.sh"
 
 # Each changes only debian/changelog, as dch writes it.
 for valtozat in "--bin-nmu|Rebuild against the current toolchain.|$deb_fajl+b1" \

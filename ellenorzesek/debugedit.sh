@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Proves: debug sources: a distribution's build and RelWithDebInfo list src/ for debugedit
 # Tools: cmake g++ debugedit
-# shellcheck source=ellenorzesek/kozos.sh
-. "$(dirname "$0")/kozos.sh"
+# Packages: build-essential cmake debugedit
+# Job: native builds and their tests
+# shellcheck source=ellenorzesek/kozos/keret.sh
+. "$(dirname "$0")/kozos/keret.sh"
 
 # A distribution's debug package holds the sources that debugedit finds named in the program,
 # as Fedora's and Arch's find them: relative to the source tree, with the build tree inside it.

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Proves: translation: the Hungarian manual page translates every paragraph of the English one
 # Tools: po4a-updatepo msgfmt msgattrib
-# shellcheck source=ellenorzesek/kozos.sh
-. "$(dirname "$0")/kozos.sh"
+# Packages: po4a gettext
+# Job: sources and history
+# shellcheck source=ellenorzesek/kozos/keret.sh
+. "$(dirname "$0")/kozos/keret.sh"
 
 # The translation brought in step with the English page as it is now, as a translator would: a
 # paragraph that changed becomes fuzzy, a new one untranslated, and each is named.

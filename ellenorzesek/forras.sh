@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Proves: source release: no debian/, its commit's time, built read-only from outside
 # Tools: cmake g++ git gzip
-# shellcheck source=ellenorzesek/kozos.sh
-. "$(dirname "$0")/kozos.sh"
+# Packages: build-essential cmake libgtest-dev strace groff-base man-db po4a git
+# Job: packages
+# Container: --privileged --shm-size=2g
+# shellcheck source=ellenorzesek/kozos/keret.sh
+. "$(dirname "$0")/kozos/keret.sh"
+# shellcheck source=ellenorzesek/kozos/kiadas.sh
+. "$(dirname "$0")/kozos/kiadas.sh"
 
 cmake -P cmake/parancs/forras_archivum.cmake
 archivum=build/forras/lapertek-$verzio.tar.gz
-gyoker=lapertek-$verzio
+felso=lapertek-$verzio
 # Debian's packaging stays out, which its source package adds.
-if tar -tzf "$archivum" | grep -q "^$gyoker/debian/"; then
+if tar -tzf "$archivum" | grep -q "^$felso/debian/"; then
     echo "the source archive holds debian/"
     exit 1
 fi
@@ -27,7 +32,7 @@ chmod -R a-w "$tmp/forras"
 visszavonasok+=("chmod -R u+w '$tmp/forras'")
 # Built from the archive with no git to ask, the program carries the archive's commit time.
 env -u SOURCE_DATE_EPOCH GIT_DIR=/nonexistent \
-    cmake -S "$tmp/forras/$gyoker" -B "$tmp/forras-build" -D BUILD_TESTING=ON |
+    cmake -S "$tmp/forras/$felso" -B "$tmp/forras-build" -D BUILD_TESTING=ON |
     tee "$naplok/cmake.log" | grep -F 'release time'
 commit_ido=$(TZ=UTC0 date -d "@$(git log -1 --format=%ct)" '+%Y-%m-%d %H:%M:%S')
 if ! grep -qF "release time $commit_ido UTC, from the source archive" "$naplok/cmake.log"; then
@@ -35,4 +40,6 @@ if ! grep -qF "release time $commit_ido UTC, from the source archive" "$naplok/c
     exit 1
 fi
 cmake --build "$tmp/forras-build" >/dev/null
-ctest --test-dir "$tmp/forras-build" --no-tests=error | tail -n 3
+# The whole log stays, where .ci/run finds any case that skipped.
+naplozva ctest.log ctest --test-dir "$tmp/forras-build" --no-tests=error
+tail -n 3 "$naplok/ctest.log"

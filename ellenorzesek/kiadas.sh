@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Proves: release: the five packages of this run gathered, with what rebuilds them, and SHA256SUMS
-# Tools: cmake dpkg
+# Tools: cmake dpkg git
+# Packages: cmake dpkg git
 # After: deb windows linux web forras
-# shellcheck source=ellenorzesek/kozos.sh
-. "$(dirname "$0")/kozos.sh"
+# Job: packages
+# Container: --privileged --shm-size=2g
+# shellcheck source=ellenorzesek/kozos/keret.sh
+. "$(dirname "$0")/kozos/keret.sh"
+# shellcheck source=ellenorzesek/kozos/kiadas.sh
+. "$(dirname "$0")/kozos/kiadas.sh"
 
 cmake -D DEB_KONYVTAR="$deb_hely" -D ZIP_KONYVTAR=build/windows -P cmake/parancs/osszegek.cmake
 [ "$(wc -l <build/kiadas/SHA256SUMS)" = 12 ] || { echo "expected twelve files"; exit 1; }

@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Proves: deb source: Debian 13's lintian, in a root of its own
-# Tools: mmdebstrap
+# Tools: mmdebstrap git cmake
+# Packages: mmdebstrap uidmap git cmake
 # After: deb
-# shellcheck source=ellenorzesek/kozos.sh
-. "$(dirname "$0")/kozos.sh"
+# Job: packages
+# Container: --privileged --shm-size=2g
+# shellcheck source=ellenorzesek/kozos/keret.sh
+. "$(dirname "$0")/kozos/keret.sh"
+# shellcheck source=ellenorzesek/kozos/kiadas.sh
+. "$(dirname "$0")/kozos/kiadas.sh"
+# shellcheck source=ellenorzesek/kozos/debian.sh
+. "$(dirname "$0")/kozos/debian.sh"
 
 # Root makes the root itself; another user needs the IDs of a user namespace.
 [ "$(id -u)" = 0 ] || alarendelt
-csomagok=("$deb_hely"/*.dsc "$deb_hely"/*.debian.tar.xz "$deb_hely"/*.orig.tar.gz
+fajlok=("$deb_hely"/*.dsc "$deb_hely"/*.debian.tar.xz "$deb_hely"/*.orig.tar.gz
     "$deb_hely"/*.deb "$deb_hely"/*.buildinfo "$deb_hely"/*.changes)
 printf '%s\n' "cd /csomag && lintian --print-version && lintian ${lintian_itelet[*]} \
     --suppress-tags $(IFS=,; echo "${kezdolap_nelkul[*]}") *.changes" >"$tmp/lintian.sh"
@@ -15,7 +22,7 @@ printf '%s\n' "cd /csomag && lintian --print-version && lintian ${lintian_itelet
 naplozva mmdebstrap.log env TMPDIR="$kozos_tmp" mmdebstrap --variant=apt --include=lintian \
     --aptopt='APT::Install-Recommends "false"' \
     --customize-hook='mkdir "$1/csomag"' \
-    --customize-hook="copy-in ${csomagok[*]} $tmp/lintian.sh /csomag" \
+    --customize-hook="copy-in ${fajlok[*]} $tmp/lintian.sh /csomag" \
     --customize-hook='chroot "$1" sh /csomag/lintian.sh >"$1/csomag/lintian.txt" 2>&1 ||
         echo "lintian failed: status $?" >>"$1/csomag/lintian.txt"' \
     --customize-hook="copy-out /csomag/lintian.txt $tmp" \

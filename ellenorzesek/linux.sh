@@ -1,21 +1,28 @@
 #!/usr/bin/env bash
 # Proves: linux: the release archive, hardened, with notices; its program answers alone
-# Tools: cmake g++ man objdump readelf dpkg-query bsdtar po4a-translate
-# shellcheck source=ellenorzesek/kozos.sh
-. "$(dirname "$0")/kozos.sh"
+# Tools: cmake g++ man objdump readelf dpkg-query bsdtar po4a-translate git
+# Packages: build-essential cmake man-db binutils libarchive-tools groff-base po4a git
+# Job: packages
+# Container: --privileged --shm-size=2g
+# shellcheck source=ellenorzesek/kozos/keret.sh
+. "$(dirname "$0")/kozos/keret.sh"
+# shellcheck source=ellenorzesek/kozos/kiadas.sh
+. "$(dirname "$0")/kozos/kiadas.sh"
+# shellcheck source=ellenorzesek/kozos/archivum.sh
+. "$(dirname "$0")/kozos/archivum.sh"
 
 cmake --workflow --preset linux --fresh
 archivum=$(egyetlen "build/linux/lapertek-$verzio-linux-*.tar.gz")
-bejegyzesek_rendben "$archivum" 0/0 "$kiadas" bin/lapertek
-gyoker=$(basename "$archivum" .tar.gz)
+bejegyzesek_rendben "$archivum" 0/0 "$kiadasi_ido" bin/lapertek
+felso=$(basename "$archivum" .tar.gz)
 tar -xzf "$archivum" -C "$tmp"
-vannak "$tmp/$gyoker" "${telepitett[@]}" share/doc/lapertek/NOTICES
+vannak "$tmp/$felso" "${telepitett[@]}" share/doc/lapertek/NOTICES
 glibc=$(dpkg-query -W -f='${source:Package}, version ${source:Version}' \
     "$(dpkg-query -S "$(readlink -f "$(g++ -print-file-name=libc.a)")" | cut -d: -f1-2)")
-kozlemenyek_rendben "$tmp/$gyoker/share/doc/lapertek/NOTICES" "GCC RUNTIME LIBRARY EXCEPTION" \
+kozlemenyek_rendben "$tmp/$felso/share/doc/lapertek/NOTICES" "GCC RUNTIME LIBRARY EXCEPTION" \
     "GNU C Library" "source package $glibc" "lapertek-$verzio.tar.gz" \
     "GNU LESSER GENERAL PUBLIC LICENSE" "Version 2.1, February 1999"
-megerositett build/linux/lapertek "$tmp/$gyoker/bin/lapertek"
+megerositett build/linux/lapertek "$tmp/$felso/bin/lapertek"
 # A notice that cannot be found stops packing, and leaves no archive.
 cmake --preset linux -B build/linux-kozlemeny-nelkul --fresh \
     -D LAPERTEK_KOZLEMENYEK="$tmp/nincs/copyright" >/dev/null 2>&1
@@ -31,7 +38,7 @@ echo "a missing notice stops packing: $(grep -F 'cannot be found' "$naplok/cpack
 # An empty root holds no C library, no C++ runtime and no loader: only the program.
 if [ "$(id -u)" = 0 ]; then
     mkdir "$tmp/ures_gyoker"
-    cp "$tmp/$gyoker/bin/lapertek" "$tmp/ures_gyoker/"
+    cp "$tmp/$felso/bin/lapertek" "$tmp/ures_gyoker/"
     valaszol "archived program, alone in an empty root" posix "tizes nagy_k ures" \
         env -i "$(command -v chroot)" "$tmp/ures_gyoker" /lapertek
 else

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Proves: LTO: no path of the build machine in the program
 # Tools: cmake g++ readelf
-# shellcheck source=ellenorzesek/kozos.sh
-. "$(dirname "$0")/kozos.sh"
+# Packages: build-essential cmake libgtest-dev strace groff-base man-db po4a
+# Job: native builds and their tests
+# shellcheck source=ellenorzesek/kozos/keret.sh
+. "$(dirname "$0")/kozos/keret.sh"
 
 # LTO compiles again when linking, where no prefix map of the compile applies.
 cmake --workflow --preset lto --fresh >/dev/null

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Proves: sanitize: all tests under AddressSanitizer and UBSan
 # Tools: cmake g++
-# shellcheck source=ellenorzesek/kozos.sh
-. "$(dirname "$0")/kozos.sh"
+# Packages: build-essential cmake libgtest-dev strace groff-base man-db po4a
+# Job: native builds and their tests
+# shellcheck source=ellenorzesek/kozos/keret.sh
+. "$(dirname "$0")/kozos/keret.sh"
 
 cmake --workflow --preset sanitize --fresh

@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # Proves: sbuild: the source package in a clean chroot of this machine's release, the same .deb
-# Tools: sbuild mmdebstrap unshare newuidmap
+# Tools: sbuild mmdebstrap unshare newuidmap git cmake
+# Packages: sbuild mmdebstrap uidmap git cmake
 # After: deb
-# shellcheck source=ellenorzesek/kozos.sh
-. "$(dirname "$0")/kozos.sh"
+# Job: packages
+# Container: --privileged --shm-size=2g
+# shellcheck source=ellenorzesek/kozos/keret.sh
+. "$(dirname "$0")/kozos/keret.sh"
+# shellcheck source=ellenorzesek/kozos/kiadas.sh
+. "$(dirname "$0")/kozos/kiadas.sh"
+# shellcheck source=ellenorzesek/kozos/debian.sh
+. "$(dirname "$0")/kozos/debian.sh"
 
 alarendelt
-gyoker
+epito_gyoker
 alap=$(basename "$deb_alap")
 # Its build log stays beside this check's log.
 naplozva sbuild.txt ahol "$naplok" env TMPDIR="$kozos_tmp" \
-    sbuild --chroot-mode=unshare --chroot="$gyoker_tar" --dist="$kiadas_neve" --arch="$arch" \
+    sbuild --chroot-mode=unshare --chroot="$epito_gyoker_tar" --dist="$debian_kodnev" --arch="$arch" \
     --no-run-lintian --no-run-piuparts --no-run-autopkgtest --no-apt-upgrade \
     --no-apt-distupgrade "$deb_alap.dsc"
 grep -E '^(Status|Build-Space):|tests passed' "$naplok/${alap}_$arch.build"

@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # Proves: install: a plain build, dynamically linked, its tests, and what cmake --install lays out
-# Tools: cmake g++ make readelf ctest po4a-translate
-# shellcheck source=ellenorzesek/kozos.sh
-. "$(dirname "$0")/kozos.sh"
+# Tools: cmake g++ make readelf ctest po4a-translate git
+# Packages: build-essential cmake libgtest-dev strace groff-base man-db po4a make git
+# Job: native builds and their tests
+# shellcheck source=ellenorzesek/kozos/keret.sh
+. "$(dirname "$0")/kozos/keret.sh"
+# shellcheck source=ellenorzesek/kozos/kiadas.sh
+. "$(dirname "$0")/kozos/kiadas.sh"
+# shellcheck source=ellenorzesek/kozos/archivum.sh
+. "$(dirname "$0")/kozos/archivum.sh"
 
 # README's own commands, in a build tree of the check's own, timed: the first answer comes in
 # seconds, tests built and all.

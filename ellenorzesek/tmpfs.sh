@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Proves: tmpfs: every package again from a git tree on another file system, by another user
-# Tools: dpkg-buildpackage x86_64-w64-mingw32-g++-posix emcc git stat
+# Tools: findmnt dpkg-buildpackage x86_64-w64-mingw32-g++-posix emcc git stat cmake
+# Packages: util-linux dpkg-dev debhelper git cmake g++-mingw-w64-x86-64-posix emscripten strip-nondeterminism groff-base po4a python3-markdown tzdata
 # After: kiadas
-# shellcheck source=ellenorzesek/kozos.sh
-. "$(dirname "$0")/kozos.sh"
+# Job: packages
+# Container: --privileged --shm-size=2g
+# shellcheck source=ellenorzesek/kozos/keret.sh
+. "$(dirname "$0")/kozos/keret.sh"
+# shellcheck source=ellenorzesek/kozos/kiadas.sh
+. "$(dirname "$0")/kozos/kiadas.sh"
 
 # The packages once more, with the clone and build trees on a tmpfs, against this run's, built on
 # disk; where root may, as another user under umask 077. The .deb is built as a Debian user
@@ -15,6 +20,17 @@ fi
 echo "first builds on $(stat -f -c %T "$PWD"), these on $(stat -f -c %T /dev/shm)"
 hol=$(mktemp -d /dev/shm/lapertek.XXXXXX)
 visszavonasok+=("rm -rf '$hol'")
+# A build runs its own scripts, which a tmpfs mounted noexec, as Docker mounts /dev/shm, refuses:
+# root mounts an executable tmpfs of its own there, for this check alone.
+if findmnt -n -o OPTIONS -T /dev/shm | tr ',' '\n' | grep -qx noexec; then
+    if [ "$(id -u)" != 0 ] || ! mount -t tmpfs -o size=2g,mode=700 tmpfs "$hol"; then
+        echo "/dev/shm is mounted noexec, so no build can run its scripts there, and no" \
+            "executable tmpfs could be mounted in its place (root, in a privileged container, can)"
+        exit 1
+    fi
+    visszavonasok=("umount '$hol'" "${visszavonasok[@]}")
+    echo "/dev/shm is mounted noexec: the builds run on an executable tmpfs mounted at $hol"
+fi
 git clone -q --no-hardlinks . "$hol/lapertek"
 find "$hol/lapertek" -path "$hol/lapertek/.git" -prune -o -exec touch -h -d @86400 {} +
 felhasznalo=()

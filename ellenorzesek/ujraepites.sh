@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Proves: rebuild: the release set's own command rebuilds its packages in a fresh root, the same
 # Tools: mmdebstrap sha256sum
+# Packages: mmdebstrap uidmap
 # After: kiadas
-# shellcheck source=ellenorzesek/kozos.sh
-. "$(dirname "$0")/kozos.sh"
+# Job: packages
+# Container: --privileged --shm-size=2g
+# shellcheck source=ellenorzesek/kozos/keret.sh
+. "$(dirname "$0")/kozos/keret.sh"
 
 # The release set as a user unpacks it: a directory of its own, with no git and no source tree.
 # mmdebstrap's hooks reach their files through the system's temporary directory.

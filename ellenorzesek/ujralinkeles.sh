@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
 # Proves: relink: NOTICES' own commands link the archive's program with a changed libc.a, hardened
-# Tools: cmake g++ gcc ar objdump readelf
+# Tools: cmake g++ gcc ar objdump readelf git
+# Packages: build-essential cmake binutils po4a git
 # After: linux forras
-# shellcheck source=ellenorzesek/kozos.sh
-. "$(dirname "$0")/kozos.sh"
+# Job: packages
+# Container: --privileged --shm-size=2g
+# shellcheck source=ellenorzesek/kozos/keret.sh
+. "$(dirname "$0")/kozos/keret.sh"
+# shellcheck source=ellenorzesek/kozos/kiadas.sh
+. "$(dirname "$0")/kozos/kiadas.sh"
+# shellcheck source=ellenorzesek/kozos/archivum.sh
+. "$(dirname "$0")/kozos/archivum.sh"
 
 # The commands are read from the archive's own NOTICES, as its reader has them: the indented
 # lines of the paragraphs on linking with a changed C library.

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Proves: version: one upstream version in CMakeLists.txt, CHANGELOG.md and debian/
-# Tools: git
-# shellcheck source=ellenorzesek/kozos.sh
-. "$(dirname "$0")/kozos.sh"
+# Tools: git cmake
+# Packages: git cmake dpkg-dev
+# Job: sources and history
+# shellcheck source=ellenorzesek/kozos/keret.sh
+. "$(dirname "$0")/kozos/keret.sh"
+# shellcheck source=ellenorzesek/kozos/kiadas.sh
+. "$(dirname "$0")/kozos/kiadas.sh"
 
 echo "lapertek $verzio, newest history entry \"$bejegyzes\", release time" \
-    "$(TZ=UTC0 date -d "@$kiadas" '+%Y-%m-%d %H:%M:%S') UTC"
+    "$(TZ=UTC0 date -d "@$kiadasi_ido" '+%Y-%m-%d %H:%M:%S') UTC"
 if [ "$bejegyzes" = "## $verzio (unreleased)" ]; then
     echo "unreleased: the packages built here are work towards $verzio, not the release $verzio"
 fi

@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
 # Proves: windows: MinGW-w64 cross-build, every test under wine, the zip
-# Tools: cmake x86_64-w64-mingw32-g++-posix wine tmux strip-nondeterminism bsdtar zipinfo groff po4a-translate iconv
-# shellcheck source=ellenorzesek/kozos.sh
-. "$(dirname "$0")/kozos.sh"
+# Tools: cmake x86_64-w64-mingw32-g++-posix wine tmux strip-nondeterminism bsdtar zipinfo groff po4a-translate iconv git
+# Packages: cmake g++-mingw-w64-x86-64-posix wine tmux strip-nondeterminism libarchive-tools unzip groff-base po4a git
+# Job: packages
+# Container: --privileged --shm-size=2g
+# shellcheck source=ellenorzesek/kozos/keret.sh
+. "$(dirname "$0")/kozos/keret.sh"
+# shellcheck source=ellenorzesek/kozos/kiadas.sh
+. "$(dirname "$0")/kozos/kiadas.sh"
+# shellcheck source=ellenorzesek/kozos/archivum.sh
+. "$(dirname "$0")/kozos/archivum.sh"
 
 cmake --workflow --preset windows --fresh
 zip=$(egyetlen "build/windows/lapertek-$verzio-win64.zip")
-gyoker=$(basename "$zip" .zip)
+felso=$(basename "$zip" .zip)
 (cd "$tmp" && cmake -E tar xf "$OLDPWD/$zip")
-vannak "$tmp/$gyoker" bin/lapertek.exe README.txt LICENSE.txt CHANGELOG.txt NOTICES.txt MANUAL.txt \
+vannak "$tmp/$felso" bin/lapertek.exe README.txt LICENSE.txt CHANGELOG.txt NOTICES.txt MANUAL.txt \
     OLVASSEL.txt KEZIKONYV.txt
-kozlemenyek_rendben "$tmp/$gyoker/NOTICES.txt" "GCC RUNTIME LIBRARY EXCEPTION" \
+kozlemenyek_rendben "$tmp/$felso/NOTICES.txt" "GCC RUNTIME LIBRARY EXCEPTION" \
     "mingw-w64-libraries/winpthreads/" "Files: mingw-w64-crt/" "GNU GENERAL PUBLIC LICENSE"
 # Every line of the texts ends in CR LF, for Notepad.
 for szoveg in README.txt LICENSE.txt CHANGELOG.txt NOTICES.txt MANUAL.txt OLVASSEL.txt KEZIKONYV.txt; do
-    if grep -qv "$(printf '\r')\$" "$tmp/$gyoker/$szoveg"; then
+    if grep -qv "$(printf '\r')\$" "$tmp/$felso/$szoveg"; then
         echo "$szoveg has a line that does not end in CR LF"
         exit 1
     fi
@@ -22,23 +29,23 @@ for szoveg in README.txt LICENSE.txt CHANGELOG.txt NOTICES.txt MANUAL.txt OLVASS
 done
 # The manual is the page, as text for a reader with no man, and README tells where it is.
 for szoveg in "LAPERTEK(6)" "lapertek $verzio" "EXIT STATUS" "Nincs ilyen lap!"; do
-    grep -qF "$szoveg" "$tmp/$gyoker/MANUAL.txt" || { echo "MANUAL.txt lacks: $szoveg"; exit 1; }
+    grep -qF "$szoveg" "$tmp/$felso/MANUAL.txt" || { echo "MANUAL.txt lacks: $szoveg"; exit 1; }
 done
-if LC_ALL=C grep -q '[^ -~'"$(printf '\r')"']' "$tmp/$gyoker/MANUAL.txt"; then
+if LC_ALL=C grep -q '[^ -~'"$(printf '\r')"']' "$tmp/$felso/MANUAL.txt"; then
     echo "MANUAL.txt holds other than printable ASCII, such as a terminal's overstrikes:"
-    LC_ALL=C grep -n '[^ -~'"$(printf '\r')"']' "$tmp/$gyoker/MANUAL.txt" | head -n 5
+    LC_ALL=C grep -n '[^ -~'"$(printf '\r')"']' "$tmp/$felso/MANUAL.txt" | head -n 5
     exit 1
 fi
-grep -qF 'MANUAL.txt' "$tmp/$gyoker/README.txt" || { echo "README.txt names no MANUAL.txt"; exit 1; }
-echo "MANUAL.txt: the manual page as plain text, $(wc -l <"$tmp/$gyoker/MANUAL.txt") lines; README.txt points to it"
+grep -qF 'MANUAL.txt' "$tmp/$felso/README.txt" || { echo "README.txt names no MANUAL.txt"; exit 1; }
+echo "MANUAL.txt: the manual page as plain text, $(wc -l <"$tmp/$felso/MANUAL.txt") lines; README.txt points to it"
 # The Hungarian texts are UTF-8 with a byte order mark, by which every Notepad reads them, and
 # are the guide and the translated page; the guide points to the page.
 bom=$(printf '\357\273\277')
 for sor in "OLVASSEL.txt|A lapok|KEZIKONYV.txt" "KEZIKONYV.txt|KILÉPÉSI KÓD|lapertek $verzio"; do
     IFS='|' read -r szoveg elso masodik <<<"$sor"
-    if [ "$(head -c 3 "$tmp/$gyoker/$szoveg")" != "$bom" ] ||
-        ! iconv -f UTF-8 -t UTF-8 "$tmp/$gyoker/$szoveg" >/dev/null ||
-        ! grep -qF "$elso" "$tmp/$gyoker/$szoveg" || ! grep -qF "$masodik" "$tmp/$gyoker/$szoveg"; then
+    if [ "$(head -c 3 "$tmp/$felso/$szoveg")" != "$bom" ] ||
+        ! iconv -f UTF-8 -t UTF-8 "$tmp/$felso/$szoveg" >/dev/null ||
+        ! grep -qF "$elso" "$tmp/$felso/$szoveg" || ! grep -qF "$masodik" "$tmp/$felso/$szoveg"; then
         echo "$szoveg is not UTF-8 with a byte order mark holding '$elso' and '$masodik'"
         exit 1
     fi
@@ -48,7 +55,7 @@ done
 # start-up in its log.
 export WINEPREFIX=$PWD/build/windows/tests/wine WINEDEBUG=-all
 env -u TMPDIR sh tests/wine.sh indul
-valaszol "zipped program" windows "tizes nagy_k" env -u TMPDIR wine "$tmp/$gyoker/bin/lapertek.exe"
+valaszol "zipped program" windows "tizes nagy_k" env -u TMPDIR wine "$tmp/$felso/bin/lapertek.exe"
 env -u TMPDIR sh tests/wine.sh leall
 
 # Fails unless zip $1 holds the times of a release at second $2: the exact second in each
@@ -65,9 +72,9 @@ zip_ideje() {
     fi
     echo "DOS time of every entry: $dos"
 }
-zip_ideje "$zip" "$kiadas"
+zip_ideje "$zip" "$kiadasi_ido"
 # A release can be made at any second; the zip packer alone, without wine or tests.
-paratlan=$(((kiadas / 2) * 2 + 1))
+paratlan=$(((kiadasi_ido / 2) * 2 + 1))
 SOURCE_DATE_EPOCH=$paratlan cmake --preset windows-zip -B build/zip-paratlan --fresh >/dev/null
 cmake --build build/zip-paratlan >/dev/null
 (cd build/zip-paratlan && SOURCE_DATE_EPOCH=$paratlan cpack >/dev/null)

@@ -4,7 +4,7 @@
 # are the same from every clone and every builder: git writes the commit's time, root as the
 # owner and modes 0644 and 0755, whatever the umask, and gzip -n leaves out a time of its own.
 # usage, at the top of a git clone: cmake -P cmake/parancs/forras_archivum.cmake
-include("${CMAKE_CURRENT_LIST_DIR}/../konfiguralas/kiadas.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../konfiguralas/kiadasi_adatok.cmake")
 find_program(GIT git)
 find_program(GZIP gzip)
 if(NOT GIT OR NOT GZIP)

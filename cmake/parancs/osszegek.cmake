@@ -7,7 +7,7 @@
 # DEB_KONYVTAR is where the .deb lies: by default beside the source tree, where dpkg-buildpackage
 # leaves it. Its Debian revision is the packaging's, so any one is taken. ZIP_KONYVTAR is where
 # the zip lies, by default build/windows-zip; the windows preset's tested build packs the same.
-include("${CMAKE_CURRENT_LIST_DIR}/../konfiguralas/kiadas.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../konfiguralas/kiadasi_adatok.cmake")
 set(v "${LAPERTEK_VERZIO}")
 find_program(DPKG dpkg)
 if(DPKG)

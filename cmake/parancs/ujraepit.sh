@@ -80,10 +80,10 @@ for minta in "lapertek_$v-*.dsc" "lapertek_$v-*.debian.tar.xz" "lapertek_$v-*_*.
 done
 
 # The Debian release and architecture that the records name, one for all.
-kiadas=$(sed -n 's/^# release: //p' ./*.toolchain | sort -u)
+kodnev=$(sed -n 's/^# release: //p' ./*.toolchain | sort -u)
 architektura=$(sed -n 's/^# architecture: //p' ./*.toolchain | sort -u)
-if [ "$(echo "$kiadas" | wc -l)" != 1 ] || [ -z "$kiadas" ]; then
-    hiba "the records do not name one Debian release: $kiadas"
+if [ "$(echo "$kodnev" | wc -l)" != 1 ] || [ -z "$kodnev" ]; then
+    hiba "the records do not name one Debian release: $kodnev"
 fi
 [ "$architektura" = "$(dpkg --print-architecture)" ] ||
     hiba "the records are for $architektura, this machine is $(dpkg --print-architecture)"
@@ -94,7 +94,7 @@ trap 'rm -rf "$tmp"' EXIT
 mkdir "$tmp/kiadas" "$tmp/ki"
 for nev in $nevek; do cp "$nev" "$tmp/kiadas/"; done
 cp "$sajat" "$tmp/kiadas/ujraepit.sh"
-echo "rebuilding lapertek $v in a fresh root of Debian $kiadas ($architektura); its log:" \
+echo "rebuilding lapertek $v in a fresh root of Debian $kodnev ($architektura); its log:" \
     "$tmp/root.log is kept only on a failure"
 # shellcheck disable=SC2016 # each hook's $1 is the root, given by mmdebstrap
 if ! mmdebstrap --variant=buildd --aptopt='APT::Install-Recommends "false"' \
@@ -104,9 +104,9 @@ if ! mmdebstrap --variant=buildd --aptopt='APT::Install-Recommends "false"' \
     --customize-hook='chroot "$1" sh -c "apt-get build-dep -y /kiadas/lapertek_*.dsc"' \
     --customize-hook="chroot \"\$1\" sh /kiadas/ujraepit.sh --belul $v" \
     --customize-hook="sync-out /kiadas/ki $tmp/ki" \
-    "$kiadas" /dev/null >"$tmp/root.log" 2>&1; then
+    "$kodnev" /dev/null >"$tmp/root.log" 2>&1; then
     tail -n 40 "$tmp/root.log" >&2
-    hiba "no root of Debian $kiadas could be set up, or a build in it failed (above)"
+    hiba "no root of Debian $kodnev could be set up, or a build in it failed (above)"
 fi
 
 # Each rebuilt package against SHA256SUMS, unless its toolchain differed.

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Proves: tests without GoogleTest: every golden and terminal case
+# Proves: gtest-nelkul: every golden and terminal case, without GoogleTest
 # Tools: cmake g++
-# shellcheck source=ellenorzesek/kozos.sh
-. "$(dirname "$0")/kozos.sh"
+# Packages: build-essential cmake strace groff-base man-db po4a
+# Job: native builds and their tests
+# shellcheck source=ellenorzesek/kozos/keret.sh
+. "$(dirname "$0")/kozos/keret.sh"
 
 cmake --workflow --preset gtest-nelkul --fresh | tee "$naplok/workflow.log"
 if ! grep -F 'the unit test kartyatabla is left out' "$naplok/workflow.log"; then

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Proves: release: nothing changed since the newest dated entry of CHANGELOG.md
-# Tools: git
-# shellcheck source=ellenorzesek/kozos.sh
-. "$(dirname "$0")/kozos.sh"
+# Proves: history: nothing changed since the newest dated entry of CHANGELOG.md
+# Tools: git cmake
+# Packages: git cmake
+# Job: sources and history
+# shellcheck source=ellenorzesek/kozos/keret.sh
+. "$(dirname "$0")/kozos/keret.sh"
+# shellcheck source=ellenorzesek/kozos/kiadas.sh
+. "$(dirname "$0")/kozos/kiadas.sh"
 
 # A release names one set of bytes: once an entry is dated, any change to a tracked file needs a
 # new unreleased entry above it.

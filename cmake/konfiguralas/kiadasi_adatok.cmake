@@ -1,7 +1,7 @@
 # The release: its version, declared by project() in CMakeLists.txt, its time and the licence's
 # copyright holder. Included after project(), and by the commands in cmake/parancs. Sets:
 #   LAPERTEK_VERZIO       the project's version, MAJOR.MINOR.PATCH
-#   LAPERTEK_KIADATLAN    ON while the newest entry of CHANGELOG.md is unreleased
+#   LAPERTEK_KIADATLAN    ON unless the newest entry of CHANGELOG.md is this version's, dated
 #   LAPERTEK_IDO          the time stamp that every built file carries, in seconds since 1970:
 #                         SOURCE_DATE_EPOCH where it is set; else, in a source archive, the time
 #                         of the commit that git wrote it from; else the time of the commit at
@@ -18,17 +18,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${engedely}" "${tortenet}")
 endif()
 
-if(CMAKE_SCRIPT_MODE_FILE)
-    file(STRINGS "${lapertek_forras}/CMakeLists.txt" projekt LIMIT_COUNT 1
-        REGEX "^project\\(lapertek VERSION ")
-    if(NOT projekt MATCHES "^project\\(lapertek VERSION ([0-9]+\\.[0-9]+\\.[0-9]+)$")
-        message(FATAL_ERROR
-            "CMakeLists.txt: no line \"project(lapertek VERSION MAJOR.MINOR.PATCH\"")
-    endif()
-    set(LAPERTEK_VERZIO "${CMAKE_MATCH_1}")
-else()
-    set(LAPERTEK_VERZIO "${PROJECT_VERSION}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/verzio.cmake")
 
 file(STRINGS "${engedely}" szerzoi_jog LIMIT_COUNT 1 REGEX "^Copyright \\(c\\) ")
 string(REPLACE "Copyright (c) " "" LAPERTEK_SZERZOI_JOG "${szerzoi_jog}")
@@ -36,16 +26,12 @@ if(LAPERTEK_SZERZOI_JOG STREQUAL "")
     message(FATAL_ERROR "LICENSE: no line that begins with \"Copyright (c) \"")
 endif()
 
+# That the newest entry is this version's is checked by CI (ellenorzesek/verzio.sh); an entry of
+# another version dates nothing, as an unreleased one does not.
 file(STRINGS "${tortenet}" bejegyzes LIMIT_COUNT 1 REGEX "^## ")
-if(NOT bejegyzes MATCHES "^## ${LAPERTEK_VERZIO} \\((unreleased|[0-9]+-[0-9]+-[0-9]+)\\)$")
-    message(FATAL_ERROR "CHANGELOG.md: the newest entry is not \"## ${LAPERTEK_VERZIO} "
-        "(unreleased)\" nor \"## ${LAPERTEK_VERZIO} (YYYY-MM-DD)\", the version that "
-        "CMakeLists.txt declares: ${bejegyzes}")
-endif()
-set(kiadas_napja "${CMAKE_MATCH_1}")
-if(kiadas_napja STREQUAL "unreleased")
-    set(LAPERTEK_KIADATLAN ON)
-else()
+set(LAPERTEK_KIADATLAN ON)
+if(bejegyzes MATCHES "^## ${LAPERTEK_VERZIO} \\(([0-9]+-[0-9]+-[0-9]+)\\)$")
+    set(kiadas_napja "${CMAKE_MATCH_1}")
     set(LAPERTEK_KIADATLAN OFF)
 endif()
 

@@ -1,0 +1,41 @@
+# The release's facts, read from the sources independently of the build, and where the .deb and
+# its source package lie: the checks of releases and of Debian packages source this after
+# keret.sh.
+# shellcheck shell=bash disable=SC2034 # variables for the checks that source this
+# The release, read independently of the build: the version that CMakeLists.txt declares, the
+# newest entry of CHANGELOG.md, and the release time, SOURCE_DATE_EPOCH or the commit's.
+verzio=$(cmake -P cmake/parancs/verzio.cmake)
+bejegyzes=$(grep -m 1 '^## ' CHANGELOG.md)
+kiadasi_ido=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+# The manual's date: that of the newest entry, or while it is unreleased, the commit's day.
+case $bejegyzes in
+*"(unreleased)") kezikonyv_napja=$(TZ=UTC0 git log -1 --format=%cd --date=format-local:%Y-%m-%d) ;;
+*)
+    kezikonyv_napja=${bejegyzes##*(}
+    kezikonyv_napja=${kezikonyv_napja%)}
+    ;;
+esac
+# Debian's version and time, of debian/changelog's newest entry, which the .deb carries; its files
+# are named without the epoch.
+if command -v dpkg-parsechangelog >/dev/null; then
+    deb_verzio=$(dpkg-parsechangelog -l debian/changelog -SVersion)
+    deb_ido=$(dpkg-parsechangelog -l debian/changelog -STimestamp)
+else
+    deb_verzio=$(sed -n '1s/^lapertek (\([^)]*\)).*/\1/p' debian/changelog)
+    deb_ido=$(date -d "$(sed -n '0,/^ -- .*>  /s///p' debian/changelog)" +%s)
+fi
+deb_fajl=${deb_verzio#*:}
+arch=$(dpkg --print-architecture 2>/dev/null || uname -m)
+
+# The source package, as Debian builds it, and the .deb built from it: made by deb.sh.
+deb_hely=$PWD/build/deb
+deb_alap=$deb_hely/lapertek_$deb_fajl
+
+# Builds at the top of a clean clone in DIR/lapertek, as a Debian user builds there, with the
+# command after DIR, logged to $naplok/NAME.log, where NAME is DIR's; the packages land in DIR.
+deb_klonbol() {
+    local hol=$1
+    shift
+    git clone -q . "$hol/lapertek"
+    naplozva "$(basename "$hol").log" ahol "$hol/lapertek" "$@"
+}
