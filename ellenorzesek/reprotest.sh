@@ -16,6 +16,8 @@
 echo "varied: build path, file ordering (disorderfs), home, locales, exec path, time"
 echo "(faketime), time zone, umask, number of CPUs, environment, host and domain name,"
 echo "kernel version and address space layout"
+elvart_kihagyas eset.zart_bemenet "reprotest's time variation preloads libfaketime, which opens a \
+file as every process starts, so no process started with standard input closed finds it closed"
 kihagy "reprotest's user_group variation" "it calls 'sudo -h localhost', which the sudo of \
 Debian 12 refuses; the tmpfs builds run as another user instead" ci
 for sor in "deb|auto|" \

@@ -48,7 +48,7 @@ case $statusz in
     exit 1
     ;;
 esac
-for minta in '_.*\.deb' '-linux-.*\.tar\.gz' '-win64\.zip' '-web\.zip'; do
+for minta in '_[^ ]*\.deb' '-[^ ]*-linux-[^ ]*\.tar\.gz' '-[^ ]*-win64\.zip' '-[^ ]*-web\.zip'; do
     if ! grep -qE "^lapertek$minta: (the same bytes, with|no match claimed, as)" \
         "$naplok/ujraepit.log"; then
         echo "no judgement of a package like lapertek$minta"

@@ -56,6 +56,11 @@ kihagy() {
     fi
     printf '%s: %s\n' "$1" "$2" >>"${KIHAGYASOK:-/dev/null}"
 }
+# Names CTest case $1, which a build that this check runs cannot run, for reason $2: .ci/run
+# then reports its skip with the reason, and CI does not fail for it.
+elvart_kihagyas() {
+    printf '%s %s\n' "$1" "$2" >>"$naplok/elvart_kihagyasok"
+}
 # Skips the rest of the check, for reason $1, as kihagy does.
 kihagy_mind() {
     kihagy "$leiras" "$1" "${2:-}"
