@@ -46,11 +46,4 @@ dpkg-deb -x "$deb" "$tmp/deb"
 doc=$tmp/deb/usr/share/doc/lapertek
 gzip -dc "$doc/changelog.gz" | cmp - CHANGELOG.md
 echo "changelog.gz is CHANGELOG.md, beside changelog.Debian.gz"
-kezikonyv=$(gzip -dc "$tmp/deb/usr/share/man/man6/lapertek.6.gz" | head -n 1)
-case $kezikonyv in
-*" $kezikonyv_napja "*) echo "manual page dated $kezikonyv_napja, the release's: $kezikonyv" ;;
-*)
-    echo "the manual page is not dated $kezikonyv_napja: $kezikonyv"
-    exit 1
-    ;;
-esac
+gzip -dc "$tmp/deb/usr/share/man/man6/lapertek.6.gz" | kezikonyv_kelte "the .deb's manual page"

@@ -47,11 +47,4 @@ echo "nothing else installed"
 # The manual carries the release's date, whatever SOURCE_DATE_EPOCH the builder sets: here the
 # first day that a zip can hold, as Nix sets it.
 SOURCE_DATE_EPOCH=315532800 naplozva kezikonyv.log cmake -S . -B "$naplok/1980" -D BUILD_TESTING=OFF
-fejlec=$(head -n 1 "$naplok/1980/lapertek.6")
-case $fejlec in
-*" $kezikonyv_napja "*) echo "with SOURCE_DATE_EPOCH of 1980, the manual is dated $kezikonyv_napja" ;;
-*)
-    echo "with SOURCE_DATE_EPOCH of 1980, the manual is not dated $kezikonyv_napja: $fejlec"
-    exit 1
-    ;;
-esac
+kezikonyv_kelte "the manual page, with SOURCE_DATE_EPOCH of 1980" <"$naplok/1980/lapertek.6"

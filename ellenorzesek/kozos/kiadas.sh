@@ -15,6 +15,19 @@ case $bejegyzes in
     kezikonyv_napja=${kezikonyv_napja%)}
     ;;
 esac
+# Fails unless the manual page's first line, on standard input, carries the release's date; $1
+# says which page.
+kezikonyv_kelte() {
+    local fejlec
+    fejlec=$(sed -n 1p)
+    case $fejlec in
+    *" $kezikonyv_napja "*) echo "$1: dated $kezikonyv_napja, the release's day: $fejlec" ;;
+    *)
+        echo "$1: not dated $kezikonyv_napja, the release's day: $fejlec"
+        exit 1
+        ;;
+    esac
+}
 # Debian's version and time, of debian/changelog's newest entry, which the .deb carries; its files
 # are named without the epoch.
 if command -v dpkg-parsechangelog >/dev/null; then
