@@ -220,7 +220,9 @@ test('once loaded, the page answers offline from its worker, and not without it'
 test('the help is reachable from the page, offline too, with no violation that axe finds',
   async () => {
     const kulon = await indit(oldal);
-    const k = await kornyezet();
+    // On the narrowest phone, where a long command would stick out.
+    const k = await kornyezet({ viewport: { width: 320, height: 568 }, isMobile: true,
+      hasTouch: true });
     const lap = await megnyit(k, kulon.cim);
     await lap.evaluate(() => navigator.serviceWorker.ready);
     await kulon.bezar();
@@ -228,6 +230,14 @@ test('the help is reachable from the page, offline too, with no violation that a
     await lap.getByRole('link', { name: /^Súgó/ }).click();
     await lap.getByRole('heading', { name: 'A lapok' }).waitFor();
     assert.match(await lap.locator('main').innerText(), /kilences\s+9/);
+    // The session is shown as the console shows it, line by line.
+    assert.match(await lap.locator('main pre').innerText(),
+      /^21-ezesben melyik mit er\?\n\nMelyik lapra vagy kivancsi\? :f\nA lap erteke: 3\n?$/);
+    const tul = await lap.evaluate(() => document.documentElement.scrollWidth
+      - document.documentElement.clientWidth);
+    assert.equal(tul, 0, '320 px: nothing of the help wider than the screen');
+    fs.mkdirSync(kepek, { recursive: true });
+    await lap.screenshot({ path: path.join(kepek, 'sugo-320x568.png'), fullPage: true });
     await lap.evaluate(fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
     const eredmeny = await lap.evaluate(() => axe.run());
     assert.deepEqual(eredmeny.violations.map((v) => `${v.id}: ${v.help}`), []);
