@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Proves: web: the program in WebAssembly, its golden cases under node, the web zip's page in Chromium
-# Tools: cmake emcc node npm python3 strip-nondeterminism bsdtar markdown_py git
-# Packages: cmake emscripten nodejs npm chromium fonts-dejavu-core python3 strip-nondeterminism libarchive-tools python3-markdown git
+# Tools: cmake emcc node npm python3 strip-nondeterminism bsdtar markdown_py rsvg-convert git
+# Packages: cmake emscripten nodejs npm chromium fonts-dejavu-core python3 strip-nondeterminism libarchive-tools python3-markdown librsvg2-bin git
 # Job: packages
 # Container: --privileged --shm-size=2g
 # shellcheck source=ellenorzesek/kozos/keret.sh
@@ -17,8 +17,9 @@ bejegyzesek_rendben "$zip" "" "$kiadasi_ido" ""
 felso=$(basename "$zip" .zip)
 # The site's files, and nothing else.
 bsdtar -tf "$zip" | sort >"$tmp/tartalom"
-printf "$felso/%s\n" ikon.svg index.html lapertek.js lapertek.wasm manifest.webmanifest \
-    oldal.js stilus.css sugo.html sw.js | sort >"$tmp/vart"
+printf "$felso/%s\n" index.html stilus.css noscript.css futas.js lapertek.js lapertek.wasm \
+    oldal.js frissites.js sw.js sugo.html manifest.webmanifest ikon.svg ikon-180.png \
+    ikon-192.png ikon-512.png ikon-maszkolhato-512.png | sort >"$tmp/vart"
 if ! cmp -s "$tmp/vart" "$tmp/tartalom"; then
     diff "$tmp/vart" "$tmp/tartalom" || true
     echo "the zip holds other files than the site's"
@@ -37,9 +38,30 @@ if ! command -v chromium >/dev/null; then
     exit 0
 fi
 (cd "$tmp" && bsdtar -xf "$OLDPWD/$zip")
+
+# The next release, for the page's offer of it: this tree with the version raised and the king
+# at 5 points, released a day later, its zip unpacked as a player unpacks it over the old one.
+lepes "the next release's page"
+mkdir "$tmp/kovetkezo" "$tmp/kovetkezo-oldal"
+git ls-files -z | xargs -0 cp --parents -t "$tmp/kovetkezo"
+IFS=. read -r fo al javitas <<<"$verzio"
+kovetkezo=$fo.$al.$((javitas + 1))
+sed -i "s/^project(lapertek VERSION $verzio\$/project(lapertek VERSION $kovetkezo/" \
+    "$tmp/kovetkezo/CMakeLists.txt"
+sed -i 's/^\(const int ertekek\[meret\] = {.*\), 4, 11};$/\1, 5, 11};/' \
+    "$tmp/kovetkezo/src/kartyatabla.cpp"
+grep -q ", 5, 11};" "$tmp/kovetkezo/src/kartyatabla.cpp" &&
+    grep -q "^project(lapertek VERSION $kovetkezo$" "$tmp/kovetkezo/CMakeLists.txt" ||
+    { echo "the next release could not be written from this tree"; exit 1; }
+ahol "$tmp/kovetkezo" env SOURCE_DATE_EPOCH=$((kiadasi_ido + 86400)) sh -c \
+    'cmake --preset web -DBUILD_TESTING=OFF && cmake --build --preset web && cpack --preset web' \
+    >"$naplok/kovetkezo.log" 2>&1 || { tail -n 40 "$naplok/kovetkezo.log"; exit 1; }
+(cd "$tmp/kovetkezo-oldal" && bsdtar -xf "$tmp/kovetkezo/build/web/lapertek-$kovetkezo-web.zip")
+echo "release $kovetkezo, its king at 5 points, dated a day after $verzio"
 naplozva npm.log ahol tests/bongeszo npm ci --ignore-scripts --no-audit --no-fund
 sh tests/bongeszo/esetek.sh tests/esetek >"$tmp/esetek"
 echo "golden cases that the page must show: $(wc -l <"$tmp/esetek")"
-node tests/bongeszo/oldal_teszt.js "$tmp/$felso" "$tmp/esetek" "$naplok/kepek"
+node tests/bongeszo/oldal_teszt.js "$tmp/$felso" "$tmp/esetek" "$naplok/kepek" \
+    "$tmp/kovetkezo-oldal/lapertek-$kovetkezo-web"
 kepek=("$naplok"/kepek/*.png)
 echo "screenshots, for a person to look at: ${#kepek[@]} in ${naplok#"$PWD"/}/kepek"
