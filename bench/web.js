@@ -4,7 +4,7 @@
 // the prompt, one query, and the bytes sent for a first visit. Each run
 // is a fresh browser context, with nothing cached, the two pages taking turns; the figures are
 // medians. Needs the browser test's packages (npm ci in tests/bongeszo) and Chromium.
-// usage: node bench/web.js SITE-DIRECTORY [RUNS, default 20]
+// usage: node bench/web.js SITE-DIRECTORY [RUNS, default 30]
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -13,7 +13,7 @@ const { chromium } = require('../tests/bongeszo/node_modules/playwright-core');
 const { indit } = require('../tests/bongeszo/kiszolgalo');
 
 const oldal = path.resolve(process.argv[2]);
-const futasok = Number(process.argv[3] || 20);
+const futasok = Number(process.argv[3] || 30);
 const median = (szamok) => {
   const s = [...szamok].sort((a, b) => a - b);
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
@@ -25,7 +25,8 @@ const median = (szamok) => {
   fs.cpSync(path.join(__dirname, 'web'), path.join(mappa, 'merce'), { recursive: true });
   // The page without the program: no module to preload, no manifest, the yardstick's script.
   const html = fs.readFileSync(path.join(oldal, 'index.html'), 'utf8')
-    .replace(/<link rel="(manifest|icon|preload)"[^>]*>\n/g, '')
+    .replace(/<link rel="(manifest|icon|apple-touch-icon|preload)"[^>]*>\n/g, '')
+    .replace('href="noscript.css"', 'href="../noscript.css"')
     .replace(/(<script src="[^"]*" (async|defer)><\/script>\n)+/,
       '<script src="valtozat.js" defer></script>\n')
     .replace("script-src 'self' 'wasm-unsafe-eval'", "script-src 'self'")
@@ -39,16 +40,18 @@ const median = (szamok) => {
       '--no-first-run', '--disable-quic', '--disable-dev-shm-usage'] });
   const terhelesek = [os.loadavg()[0]];
 
-  // One visit: ms from navigation to the prompt, ms of one query, bytes sent until the page and
+  // One visit: ms from navigation to the prompt, and to the moment when a query is answered at
+  // once; ms of one query, typed as a person types it, after that; bytes sent until the page and
   // its worker are settled.
   async function latogat(cim) {
     const k = await bongeszo.newContext();
     const lap = await k.newPage();
     const elotte = kiszolgalo.kuldott;
     await lap.goto(cim);
-    await lap.waitForFunction(() => performance.getEntriesByName('lapertek-felszolitas').length);
-    const felszolitas = await lap.evaluate(
-      () => performance.getEntriesByName('lapertek-felszolitas')[0].startTime);
+    await lap.waitForFunction(() => performance.getEntriesByName('lapertek-kesz').length);
+    const ido = (jel) => lap.evaluate((j) => performance.getEntriesByName(j)[0].startTime, jel);
+    const felszolitas = await ido('lapertek-felszolitas');
+    const kesz = await ido('lapertek-kesz');
     await lap.keyboard.type('k');
     await lap.keyboard.press('Enter');
     await lap.waitForFunction(() => performance.getEntriesByName('lapertek-valasz').length);
@@ -59,7 +62,7 @@ const median = (szamok) => {
     await lap.waitForLoadState('networkidle');
     const bajtok = kiszolgalo.kuldott - elotte;
     await k.close();
-    return { felszolitas, kerdes, bajtok };
+    return { felszolitas, kesz, kerdes, bajtok };
   }
 
   const meresek = { lapertek: [], merce: [] };
@@ -76,7 +79,7 @@ const median = (szamok) => {
   fs.rmSync(mappa, { recursive: true });
 
   const m = (nev, mi) => median(meresek[nev].map((x) => x[mi]));
-  const sor = (mit, sajat, merce, hanyszoros, cel) => console.log(`| ${mit.padEnd(38)} | `
+  const sor = (mit, sajat, merce, hanyszoros, cel) => console.log(`| ${mit.padEnd(44)} | `
     + `${sajat.padStart(9)} | ${merce.padStart(9)} | ${hanyszoros.padEnd(6)} | ${cel} |`);
   const arany = (mi) => m('lapertek', mi) / m('merce', mi);
   sor('measure (median of ' + futasok + ')', 'lapertek', 'yardstick', 'ratio', 'goal met');
@@ -84,8 +87,11 @@ const median = (szamok) => {
   sor('navigation to prompt, ms', m('lapertek', 'felszolitas').toFixed(1),
     m('merce', 'felszolitas').toFixed(1), arany('felszolitas').toFixed(2),
     arany('felszolitas') <= 1.3 ? 'yes (at most 1.3x)' : 'NO (at most 1.3x)');
+  sor('navigation to the first answer at once, ms', m('lapertek', 'kesz').toFixed(1),
+    m('merce', 'kesz').toFixed(1), arany('kesz').toFixed(2), 'no goal');
   sor('one query, ms', m('lapertek', 'kerdes').toFixed(2), m('merce', 'kerdes').toFixed(2),
-    arany('kerdes').toFixed(2), arany('kerdes') <= 2 ? 'yes (at most 2x)' : 'NO (at most 2x)');
+    arany('kerdes').toFixed(2),
+    arany('kerdes') <= 1.2 ? 'yes (at most 1.2x)' : 'NO (at most 1.2x)');
   sor('bytes sent for a first visit, gzip', String(m('lapertek', 'bajtok')),
     String(m('merce', 'bajtok')), arany('bajtok').toFixed(1),
     m('lapertek', 'bajtok') <= 80000 ? 'yes (at most 80 KB)' : 'NO (at most 80 KB)');

@@ -17,9 +17,9 @@ bejegyzesek_rendben "$zip" "" "$kiadasi_ido" ""
 felso=$(basename "$zip" .zip)
 # The site's files, and nothing else.
 bsdtar -tf "$zip" | sort >"$tmp/tartalom"
-printf "$felso/%s\n" index.html stilus.css noscript.css futas.js lapertek.js lapertek.wasm \
-    oldal.js frissites.js sw.js sugo.html manifest.webmanifest ikon.svg ikon-180.png \
-    ikon-192.png ikon-512.png ikon-maszkolhato-512.png | sort >"$tmp/vart"
+printf "$felso/%s\n" index.html stilus.css noscript.css oldal.js lapertek.js lapertek.wasm sw.js \
+    sugo.html manifest.webmanifest ikon.svg ikon-180.png ikon-192.png ikon-512.png \
+    ikon-maszkolhato-512.png | sort >"$tmp/vart"
 if ! cmp -s "$tmp/vart" "$tmp/tartalom"; then
     diff "$tmp/vart" "$tmp/tartalom" || true
     echo "the zip holds other files than the site's"

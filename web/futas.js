@@ -47,11 +47,17 @@ const lapertek_futasok = (() => {
       }).then((program) => ({ program, futas })));
   }
 
-  // Runs a made instance on BAJTOK, and gives back its run.
+  // Runs a made instance on BAJTOK, and gives back its run, with its texts: what it wrote before
+  // it read and after, what it told on standard error, and its input, decoded once.
+  const dekodolo = new TextDecoder();
+  const szoveg = (bajtok) => dekodolo.decode(Uint8Array.from(bajtok));
   function futtat({ program, futas }, bajtok) {
     futas.bemenet = bajtok;
     program.callMain([]);
     if (futas.olvasasig < 0) futas.olvasasig = futas.ki.length;
+    futas.szovegek = { elotte: szoveg(futas.ki.slice(0, futas.olvasasig)),
+      utana: szoveg(futas.ki.slice(futas.olvasasig)), hiba: szoveg(futas.hiba),
+      bemenet: szoveg(bajtok) };
     return futas;
   }
 
@@ -74,29 +80,33 @@ const lapertek_futasok = (() => {
   };
   const egyezik = (a, b) => a.length === b.length && a.every((bajt, i) => bajt === b[i]);
 
-  // The runs that wait for an instance or for the one before them.
-  let sor = Promise.resolve();
+  // The runs that wait for an instance or for the one before them, the first query's for the
+  // warm-up below.
+  let sor = null;
   let varnak = 0;
 
-  // The run of the program on BAJTOK, an array of bytes: at once where it was made ahead on the
-  // same bytes or an instance is ready and no run waits, else after the runs before it.
-  function kerdez(bajtok) {
+  // Runs the program on BAJTOK, an array of bytes, and gives the run to MUTAT: at once where it was
+  // made ahead on the same bytes or an instance is ready and no run waits, else after the runs
+  // before it.
+  function kerdez(bajtok, mutat) {
     if (varnak === 0 && elore && egyezik(elore.futas.bemenet, bajtok)) {
       const { futas } = elore;
       elore = null;
-      return Promise.resolve(futas);
+      mutat(futas);
+      return;
     }
     elore = null;
-    if (varnak === 0 && kesz) return Promise.resolve(futtat(vesz(), bajtok));
+    if (varnak === 0 && kesz) {
+      mutat(futtat(vesz(), bajtok));
+      return;
+    }
     varnak++;
-    const ez = sor
+    sor = sor
       .then(() => (kesz ? vesz() : peldany()))
-      .then((p) => futtat(p, bajtok))
+      .then((p) => mutat(futtat(p, bajtok)))
       .finally(() => {
         varnak--;
       });
-    sor = ez.catch(() => {});
-    return ez;
   }
 
   // Makes the run for BAJTOK ahead, where an instance is ready and no run waits.
@@ -105,13 +115,14 @@ const lapertek_futasok = (() => {
     elore = { futas: futtat(vesz(), bajtok) };
   }
 
-  // Ready once the first instance is made, with what a run writes before it reads. A first run of
-  // a fresh module pays for compiling the functions that it calls, which the browser compiles at
-  // their first call: this run, which the page does not show, pays it for the first query.
+  // Ready once an instance is made for the first query. A first run of a fresh module pays for
+  // compiling the functions that it calls, which the browser compiles at their first call: this
+  // run, which the page does not show, pays it for the first query.
   const kesz_van = peldany().then((p) => {
-    const futas = futtat(p, Array.from(new TextEncoder().encode('k\n')));
+    futtat(p, Array.from(new TextEncoder().encode('k\n')));
     elokeszit();
-    return keszul.then(() => futas.ki.slice(0, futas.olvasasig));
+    return keszul;
   });
+  sor = kesz_van;
   return { kesz_van, kerdez, elore_fut };
 })();

@@ -1,7 +1,7 @@
 'use strict';
 // The yardstick of bench/web.js, which puts it into the web page in place of the page's own
 // scripts: the dialogue written by hand in JavaScript, with no program behind it, showing each
-// answer as the page shows a run of the program.
+// answer as the page shows a run of the program, typed or tapped.
 (() => {
   const konzol = document.getElementById('konzol');
   const urlap = document.getElementById('kerdes');
@@ -9,7 +9,8 @@
   const valasz = document.getElementById('valasz');
   const kartyak = ['7', '8', '9', 't', 'a', 'f', 'k', 'A'];
   const ertekek = [7, 8, 9, 10, 2, 3, 4, 11];
-  const fej = '21-ezesben melyik mit er?\n\nMelyik lapra vagy kivancsi? :';
+  const cim = '21-ezesben melyik mit er?\n\n';
+  const felszolitas = 'Melyik lapra vagy kivancsi? :';
 
   function resz(osztaly, tartalom) {
     const span = document.createElement('span');
@@ -20,31 +21,42 @@
   function var_ra() {
     const hely = document.createElement('pre');
     hely.className = 'futas var';
-    hely.append(resz('ki', fej));
+    hely.append(resz('ki fej', cim), resz('ki', felszolitas));
     konzol.append(hely);
-    konzol.scrollTop = konzol.scrollHeight;
     return hely;
   }
   let varakozo = var_ra();
   performance.mark('lapertek-felszolitas');
+  performance.mark('lapertek-kesz');
 
-  urlap.addEventListener('submit', (esemeny) => {
-    esemeny.preventDefault();
-    performance.mark('lapertek-kerdes');
-    const bemenet = `${mezo.value}\n`;
-    mezo.value = '';
-    mezo.focus();
+  function kerdez(bemenet) {
     const kartya = bemenet.replace(/^[ \t\n\v\f\r]+/, '')[0];
     const i = kartya === undefined ? -1 : kartyak.indexOf(kartya);
     let ki = 'Nincs ilyen lap!\n';
     if (kartya === undefined) ki = '\n';
     else if (i >= 0) ki = `A lap erteke: ${ertekek[i]}\n`;
-    varakozo.replaceChildren(resz('ki', fej), resz('visszhang', bemenet), resz('ki', ki));
+    konzol.querySelector('.uj')?.classList.remove('uj');
+    varakozo.replaceChildren(resz('ki fej', cim), resz('ki', felszolitas),
+      resz('visszhang', bemenet), resz('ki', ki));
     varakozo.dataset.statusz = kartya === undefined ? '1' : '0';
-    varakozo.classList.remove('var');
+    varakozo.className = 'futas uj';
     valasz.textContent = ki.trim();
     varakozo = var_ra();
+    konzol.scrollTop = konzol.scrollHeight;
     performance.mark('lapertek-valasz');
+  }
+  urlap.addEventListener('submit', (esemeny) => {
+    esemeny.preventDefault();
+    performance.mark('lapertek-kerdes');
+    const bemenet = `${mezo.value}\n`;
+    mezo.value = '';
+    kerdez(bemenet);
   });
-  mezo.focus();
+  for (const gomb of document.querySelectorAll('#kartyak button')) {
+    gomb.addEventListener('click', () => {
+      performance.mark('lapertek-kerdes');
+      kerdez(`${gomb.value}\n`);
+    });
+  }
+  if (matchMedia('(pointer: fine)').matches) mezo.focus();
 })();

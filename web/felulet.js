@@ -9,8 +9,6 @@
   const mezo = document.getElementById('lap');
   const kartyak = document.querySelectorAll('#kartyak button');
   const kodolo = new TextEncoder();
-  const dekodolo = new TextDecoder();
-  const szoveg = (bajtok) => dekodolo.decode(Uint8Array.from(bajtok));
   // The white space that the program skips before a card, as the C locale has it.
   const ures = (bajtok) => bajtok.every((b) => b === 32 || (b >= 9 && b <= 13));
 
@@ -37,18 +35,18 @@
 
   // What a run writes before it reads, the title and the prompt: the title apart, so that runs
   // other than the newest can be shown by their prompt, card and answer alone.
-  function elotte(hely, bajtok) {
-    const s = szoveg(bajtok);
+  function elotte(hely, s) {
     const hatar = s.lastIndexOf('\n') + 1;
     hely.append(resz('ki fej', s.slice(0, hatar)), resz('ki', s.slice(hatar)));
   }
 
-  // The next run's place, with what the last run wrote before it read, until its own run comes.
-  let varakozo = null;
-  function var_ra(bajtok) {
+  // The next run's place, with what the last run wrote before it read, until its own run comes;
+  // the first is the page's, written at build time by the program.
+  let varakozo = konzol.querySelector('pre.futas.var');
+  function var_ra(szoveg) {
     varakozo = document.createElement('pre');
     varakozo.className = 'futas var';
-    elotte(varakozo, bajtok);
+    elotte(varakozo, szoveg);
     konzol.append(varakozo);
   }
 
@@ -56,12 +54,11 @@
   // it wrote after, and what it told on standard error; a query with no card is told as well.
   function lezar(futas) {
     const hely = varakozo;
+    const { elotte: fej, utana, hiba, bemenet } = futas.szovegek;
     konzol.querySelector('.uj')?.classList.remove('uj');
     hely.replaceChildren();
-    elotte(hely, futas.ki.slice(0, futas.olvasasig));
-    const utana = szoveg(futas.ki.slice(futas.olvasasig));
-    const hiba = szoveg(futas.hiba);
-    hely.append(resz('visszhang', szoveg(futas.bemenet)), resz('ki', utana));
+    elotte(hely, fej);
+    hely.append(resz('visszhang', bemenet), resz('ki', utana));
     if (hiba !== '') hely.append(resz('hiba', hiba));
     let mondja = (utana + hiba).trim();
     if (ures(futas.bemenet)) {
@@ -71,20 +68,21 @@
     hely.dataset.statusz = String(futas.statusz);
     hely.className = 'futas uj';
     valasz.textContent = mondja;
-    var_ra(futas.ki.slice(0, futas.olvasasig));
+    var_ra(fej);
     konzol.scrollTop = konzol.scrollHeight;
     performance.mark('lapertek-valasz');
   }
 
-  // Runs the program once on BEMENET, a string or bytes, and shows the run.
+  // Runs the program once on BEMENET, a string or bytes, and shows the run: at once where it can.
   function kerdez(bemenet) {
     const bajtok = Array.from(
       typeof bemenet === 'string' ? kodolo.encode(bemenet) : Uint8Array.from(bemenet),
     );
-    // A query made before the program is ready waits for it, after the prompt.
-    return lapertek_futasok.kesz_van.then(() => lapertek_futasok.kerdez(bajtok)).then((futas) => {
-      lezar(futas);
-      return { ki: futas.ki, hiba: futas.hiba, statusz: futas.statusz };
+    return new Promise((kesz) => {
+      lapertek_futasok.kerdez(bajtok, (futas) => {
+        lezar(futas);
+        kesz({ ki: futas.ki, hiba: futas.hiba, statusz: futas.statusz });
+      });
     });
   }
   window.kerdez = kerdez;
@@ -108,11 +106,10 @@
     });
   }
 
+  // The prompt stands, and a query waits for the program where it comes before it is ready.
+  performance.mark('lapertek-felszolitas');
   lapertek_futasok.kesz_van.then(
-    (fej) => {
-      var_ra(fej);
-      performance.mark('lapertek-felszolitas');
-    },
+    () => performance.mark('lapertek-kesz'),
     (hiba) => leall(`Nem sikerült elindítani a programot: ${hiba}. Töltsd újra az oldalt; ha `
       + 'ez sem segít, nyisd meg egy frissebb böngészőben, vagy használd a konzolos programot.'),
   );
