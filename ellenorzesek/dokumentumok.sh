@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Proves: documents: every table of cards that a reader sees is the program's own table
-# Tools: sed awk msgcat
+# Proves: documents: every table of cards that a reader sees, and the page's cards, are the program's own
+# Tools: sed awk grep msgcat
 # Packages: gettext
 # Job: sources and history
 # shellcheck source=ellenorzesek/kozos/keret.sh
@@ -51,6 +51,20 @@ jelek=$(echo "$kartyak" | paste -sd' ')
 leiras=$(sed -n 's/.*(\([^)]*\)).*/\1/p' debian/control | grep -E '^., ' | tr -d ',')
 [ "$leiras" = "$jelek" ] || { echo "debian/control names the cards ($leiras), not $jelek"; exit 1; }
 echo "debian/control: the program's symbols, $jelek"
-oldal=$(grep -o '<kbd>[^<]*</kbd>' web/index.html | sed 's/<[^>]*>//g' | paste -sd' ')
-[ "$oldal" = "$jelek" ] || { echo "web/index.html names the cards ($oldal), not $jelek"; exit 1; }
-echo "web/index.html: the program's symbols, $jelek"
+# The page's cards: each button's symbol, its value and its Hungarian name, the players' guide's,
+# in the program's order.
+# shellcheck disable=SC2016 # the backquotes are README's
+nevek=$(sed -n 's/^| `\(.\)` *| *\([^ |]*\) *| *[0-9]* *|$/\1=\2/p' README.hu.md)
+gomb_sorok=$(grep -c '<button type="button" value=' web/index.html.in || true)
+gomb='<button type="button" value="\(.\)"><span class="jel">\1</span>'
+gomb+=' <span class="nev">\([^<]*\)</span></button>'
+gombok=$(sed -n "s|^$gomb\$|\\1=\\2|p" web/index.html.in)
+if [ "$gomb_sorok" != "$(echo "$gombok" | grep -c .)" ] || [ "$gombok" != "$nevek" ] ||
+    [ "$(echo "$gombok" | cut -d= -f1)" != "$kartyak" ]; then
+    echo "web/index.html.in: its $gomb_sorok cards are not the program's, named as README.hu.md" \
+        "names them:"
+    diff <(echo "$nevek") <(echo "$gombok") || true
+    exit 1
+fi
+echo "web/index.html.in: the program's cards, named as README.hu.md names them:" \
+    "$(echo "$gombok" | paste -sd' ')"

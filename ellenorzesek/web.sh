@@ -50,9 +50,11 @@ sed -i "s/^project(lapertek VERSION $verzio\$/project(lapertek VERSION $kovetkez
     "$tmp/kovetkezo/CMakeLists.txt"
 sed -i 's/^\(const int ertekek\[meret\] = {.*\), 4, 11};$/\1, 5, 11};/' \
     "$tmp/kovetkezo/src/kartyatabla.cpp"
-grep -q ", 5, 11};" "$tmp/kovetkezo/src/kartyatabla.cpp" &&
-    grep -q "^project(lapertek VERSION $kovetkezo$" "$tmp/kovetkezo/CMakeLists.txt" ||
-    { echo "the next release could not be written from this tree"; exit 1; }
+if ! grep -q ", 5, 11};" "$tmp/kovetkezo/src/kartyatabla.cpp" ||
+    ! grep -q "^project(lapertek VERSION $kovetkezo$" "$tmp/kovetkezo/CMakeLists.txt"; then
+    echo "the next release could not be written from this tree"
+    exit 1
+fi
 ahol "$tmp/kovetkezo" env SOURCE_DATE_EPOCH=$((kiadasi_ido + 86400)) sh -c \
     'cmake --preset web -DBUILD_TESTING=OFF && cmake --build --preset web && cpack --preset web' \
     >"$naplok/kovetkezo.log" 2>&1 || { tail -n 40 "$naplok/kovetkezo.log"; exit 1; }

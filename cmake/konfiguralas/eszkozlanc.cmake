@@ -29,8 +29,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         list(APPEND fajlok "${ut}")
     endforeach()
 endif()
-# The translator of the Hungarian manual page, and the web page's writer of its help.
-foreach(eszkoz IN ITEMS CMAKE_RC_COMPILER LAPERTEK_PO4A_TRANSLATE LAPERTEK_MARKDOWN)
+# The translator of the Hungarian manual page, and the web page's writer of its help and painter
+# of its icons.
+foreach(eszkoz IN ITEMS CMAKE_RC_COMPILER LAPERTEK_PO4A_TRANSLATE LAPERTEK_MARKDOWN LAPERTEK_RSVG)
     if(${eszkoz})
         list(APPEND fajlok "${${eszkoz}}")
     endif()

@@ -91,11 +91,14 @@ test('a query typed ahead is the run of what was submitted, not of what was type
   async () => {
     const k = await k_.kornyezet();
     const lap = await k_.megnyit(k);
-    // The field's input events run the program ahead on "k", then on "kA"; the submitted bytes
-    // are "A" alone, whose run must be made anew.
-    await lap.keyboard.type('kA');
-    await lap.keyboard.press('Home');
-    await lap.keyboard.press('Delete');
+    await lap.waitForFunction(() => performance.getEntriesByName('lapertek-kesz').length);
+    // The field's input event runs the program ahead on "k"; then the field comes to hold "A"
+    // without one, as a script or an input method may change it, and the bytes submitted are
+    // "A", whose run must be made anew.
+    await lap.keyboard.type('k');
+    await lap.locator('#lap').evaluate((mezo) => {
+      mezo.value = 'A';
+    });
     await lap.keyboard.press('Enter');
     const futas = await k_.utolso(lap, 1);
     assert.equal(futas.visszhang, 'A\n');
