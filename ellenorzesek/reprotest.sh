@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Proves: reprotest: every package built twice with every variation, and as this run built it
 # Tools: reprotest diffoscope disorderfs faketime dpkg-buildpackage x86_64-w64-mingw32-g++-posix git emcc cmake
-# Packages: reprotest diffoscope-minimal disorderfs faketime dpkg-dev debhelper git cmake libgtest-dev strace g++-mingw-w64-x86-64-posix emscripten strip-nondeterminism groff-base po4a python3-markdown librsvg2-bin tzdata
+# Packages: reprotest diffoscope-minimal disorderfs faketime dpkg-dev debhelper git cmake libgtest-dev strace g++-mingw-w64-x86-64-posix emscripten strip-nondeterminism groff-base po4a python3-markdown librsvg2-bin pandoc tzdata
 # After: kiadas
 # Job: packages
 # Container: --privileged --shm-size=2g

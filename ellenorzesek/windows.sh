@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Proves: windows: MinGW-w64 cross-build, every test under wine, the zip
-# Tools: cmake x86_64-w64-mingw32-g++-posix wine tmux strip-nondeterminism bsdtar zipinfo groff po4a-translate iconv git
-# Packages: cmake g++-mingw-w64-x86-64-posix wine tmux strip-nondeterminism libarchive-tools unzip groff-base po4a git
+# Tools: cmake x86_64-w64-mingw32-g++-posix wine tmux strip-nondeterminism bsdtar zipinfo groff po4a-translate pandoc iconv git
+# Packages: cmake g++-mingw-w64-x86-64-posix wine tmux strip-nondeterminism libarchive-tools unzip groff-base po4a pandoc git
 # Job: packages
 # Container: --privileged --shm-size=2g
 # shellcheck source=ellenorzesek/kozos/keret.sh
@@ -51,6 +51,21 @@ for sor in "OLVASSEL.txt|A lapok|KEZIKONYV.txt" "KEZIKONYV.txt|KILÉPÉSI KÓD|l
     fi
     echo "$szoveg: UTF-8 with a byte order mark, holds '$elso' and '$masodik'"
 done
+# Every text that holds a byte beyond ASCII begins with the mark, README.txt's Hungarian too.
+for szoveg in "$tmp/$felso"/*.txt; do
+    if LC_ALL=C grep -q '[^ -~'"$(printf '\t\r')"']' "$szoveg" &&
+        [ "$(head -c 3 "$szoveg")" != "$bom" ]; then
+        echo "$(basename "$szoveg") holds bytes beyond ASCII and no byte order mark"
+        exit 1
+    fi
+done
+echo "every text with bytes beyond ASCII begins with a byte order mark"
+# The guide is plain text: Notepad would show Markdown's marks as they stand.
+if grep -nE '`|\*\*|^#|^ *\|' "$tmp/$felso/OLVASSEL.txt"; then
+    echo "OLVASSEL.txt holds Markdown's marks"
+    exit 1
+fi
+echo "OLVASSEL.txt: plain text, no marks of Markdown"
 # Wine started as the tests start it, with its own temporary directory, and the messages of its
 # start-up in its log.
 export WINEPREFIX=$PWD/build/windows/tests/wine WINEDEBUG=-all
