@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Proves: windows: MinGW-w64 cross-build, every test under wine, the zip
-# Tools: cmake x86_64-w64-mingw32-g++-posix wine tmux strip-nondeterminism bsdtar zipinfo groff po4a-translate pandoc iconv git
-# Packages: cmake g++-mingw-w64-x86-64-posix wine tmux strip-nondeterminism libarchive-tools unzip groff-base po4a pandoc git
+# Tools: cmake make x86_64-w64-mingw32-g++-posix wine tmux strip-nondeterminism bsdtar zipinfo groff po4a-translate pandoc iconv git
+# Packages: cmake make g++-mingw-w64-x86-64-posix wine tmux strip-nondeterminism libarchive-tools unzip groff-base po4a pandoc git
 # Job: packages
 # Container: --privileged --shm-size=2g
 # shellcheck source=ellenorzesek/kozos/keret.sh
