@@ -18,7 +18,8 @@ require(path.resolve(program))({
     return new Uint8Array(0);
   },
   ir: (fd, bajtok) => (fd === 1 ? ki : []).push(...bajtok),
-  // The run's end ends the run, as in a page, not node.
+  // The run's end ends the run, as in a page, not node (emscripten 3.1.6 takes this; 3.1.69
+  // sets node's exit code instead, which is set back below).
   quit: (statusz, kivetel) => {
     throw kivetel;
   },
@@ -33,4 +34,6 @@ require(path.resolve(program))({
   const sablon = fs.readFileSync(minta, 'utf8');
   if (!sablon.includes('@LAPERTEK_FELSZOLITAS@')) throw new Error(`${minta}: no place for it`);
   fs.writeFileSync(oldal, sablon.replace('@LAPERTEK_FELSZOLITAS@', futas));
+  // The run ended at its input's end, with its status 1; this script did its work.
+  process.exitCode = 0;
 });
