@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Proves: sbuild: the source package in a clean chroot of this machine's release, the same .deb
-# Tools: sbuild mmdebstrap unshare newuidmap git cmake
-# Packages: sbuild mmdebstrap uidmap git cmake
+# Tools: sbuild mmdebstrap unshare newuidmap ip git cmake
+# Packages: sbuild mmdebstrap uidmap iproute2 git cmake
 # After: deb
 # Job: packages
 # Container: --privileged --shm-size=2g

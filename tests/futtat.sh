@@ -47,7 +47,7 @@ fi
 # A write that fails as into a closed pipe and raises SIGPIPE; strace's `when=N` picks the write.
 megszakito="inject=write:error=EPIPE:signal=SIGPIPE:when="
 case $mod$forras in
-hibasteli)
+hibasteli | hibaskonyvtar_teli)
     if [ ! -c /dev/full ] || printf x 2>/dev/null >/dev/full; then
         echo "skipped: this system has no /dev/full that fails every write"
         exit 77
