@@ -13,8 +13,8 @@
 zip=$(egyetlen "build/web/lapertek-$verzio-web.zip")
 (cd "$tmp" && bsdtar -xf "$OLDPWD/$zip")
 # Lighthouse as its lockfile pins it, run with this machine's Chromium, which it does not fetch.
-# package.json pins the third-party-web that Lighthouse's trace engine asks for as "latest" to
-# Lighthouse's own, without which npm ci refuses the lockfile once a newer one is published.
+# It is 12.2: the later ones take a trace engine that asks for packages as "latest", which npm ci
+# refuses once a newer one is published, and which Debian 13's npm 9 cannot read at all.
 naplozva npm.log ahol tests/lighthouse npm ci --ignore-scripts --no-audit --no-fund
 node tests/lighthouse/lighthouse.js "$tmp/$(basename "$zip" .zip)" "$naplok"
 echo "Lighthouse's report, for a person to look at: ${naplok#"$PWD"/}/lighthouse.html"
