@@ -82,7 +82,7 @@ test('the narrowest phone, 320 px, holds the page, and the page follows the sche
     const lap = await k_.megnyit(k);
     await lap.locator('#lap').fill('f');
     await lap.getByRole('button', { name: 'Mennyit ér?' }).tap();
-    assert.match((await k_.utolso(lap, 1)).ki, /A lap erteke: 3\n$/);
+    assert.equal((await k_.utolso(lap, 1)).ki, k_.fej + k_.valasza('f'));
     assert.equal(await k_.tul(lap), 0, '320 px: nothing wider than the screen');
     const meretek = await lap.locator('#kartyak button, #kerdes button, #lap').evaluateAll((es) =>
       es.map((e) => Math.min(e.offsetWidth, e.offsetHeight)));

@@ -23,7 +23,7 @@ test('once loaded, the page answers offline from its worker, and not without it'
   await lap.locator('pre.futas.var').waitFor();
   await lap.keyboard.type('A');
   await lap.keyboard.press('Enter');
-  assert.match((await k_.utolso(lap, 1)).ki, /A lap erteke: 11\n$/);
+  assert.equal((await k_.utolso(lap, 1)).ki, k_.fej + k_.valasza('A'));
   await munkas_nelkul.close();
   await k.close();
 });
@@ -71,7 +71,7 @@ test("served by python's http.server, as BUILDING.md says, the page answers", as
     const lap = await k_.megnyit(k, kulon.cim);
     await lap.keyboard.type('t');
     await lap.keyboard.press('Enter');
-    assert.match((await k_.utolso(lap, 1)).ki, /A lap erteke: 10\n$/);
+    assert.equal((await k_.utolso(lap, 1)).ki, k_.fej + k_.valasza('t'));
     assert.deepEqual(k.hibak, []);
     await k.close();
   } finally {
