@@ -1,8 +1,7 @@
 'use strict';
 // Writes the page from its template, with what the program writes before it reads, its title and
 // prompt, in place of @LAPERTEK_FELSZOLITAS@, so that the page shows the prompt as soon as it is
-// parsed. The text is the program's own, from a run of it under node at build time, and the
-// page's script replaces it with each run's own when it shows the run.
+// parsed. The text is the program's own, from a run of it under node at build time.
 // usage: node felszolitas.js PROGRAM.js TEMPLATE PAGE
 const fs = require('fs');
 const path = require('path');
@@ -28,9 +27,8 @@ require(path.resolve(program))({
   if (olvasasig <= 0) throw new Error(`${program} wrote nothing before it read`);
   const szoveg = Buffer.from(ki.slice(0, olvasasig)).toString('utf8');
   const html = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
-  const hatar = szoveg.lastIndexOf('\n') + 1;
-  const futas = `<pre class="futas var"><span class="ki fej">${html(szoveg.slice(0, hatar))}`
-    + `</span><span class="ki">${html(szoveg.slice(hatar))}</span></pre>`;
+  // The page's script shows each run anew, its title apart, when the run comes.
+  const futas = `<pre class="futas var"><span class="ki">${html(szoveg)}</span></pre>`;
   const sablon = fs.readFileSync(minta, 'utf8');
   if (!sablon.includes('@LAPERTEK_FELSZOLITAS@')) throw new Error(`${minta}: no place for it`);
   fs.writeFileSync(oldal, sablon.replace('@LAPERTEK_FELSZOLITAS@', futas));

@@ -89,8 +89,8 @@ const lapertek_futasok = (() => {
   // made ahead on the same bytes or an instance is ready and no run waits, else after the runs
   // before it.
   function kerdez(bajtok, mutat) {
-    if (varnak === 0 && elore && egyezik(elore.futas.bemenet, bajtok)) {
-      const { futas } = elore;
+    if (varnak === 0 && elore && egyezik(elore.bemenet, bajtok)) {
+      const futas = elore;
       elore = null;
       mutat(futas);
       return;
@@ -111,8 +111,8 @@ const lapertek_futasok = (() => {
 
   // Makes the run for BAJTOK ahead, where an instance is ready and no run waits.
   function elore_fut(bajtok) {
-    if (varnak > 0 || !kesz || (elore && egyezik(elore.futas.bemenet, bajtok))) return;
-    elore = { futas: futtat(vesz(), bajtok) };
+    if (varnak > 0 || !kesz || (elore && egyezik(elore.bemenet, bajtok))) return;
+    elore = futtat(vesz(), bajtok);
   }
 
   // Ready once an instance is made for the first query. A first run of a fresh module pays for
