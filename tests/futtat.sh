@@ -19,24 +19,29 @@ sorveg=lf
 [ "$rendszer" = windows ] && sorveg=crlf
 
 mod='' forras='' kezelok='' bemenet='' kimenet='' statusz='' maradek='' hibaki=''
-talal() { [ "$1" = "$nev" ]; }
-eset() { talal "$1" && mod=fajl bemenet=$2 kimenet=$3 statusz=$4; return 0; }
-posix() { [ "$rendszer" = posix ] && eset "$@"; return 0; }
-windows() { [ "$rendszer" = windows ] && eset "$@"; return 0; }
-ketszer() { talal "$1" && mod=ketszer bemenet=$2 kimenet=$3 statusz=$4; return 0; }
-utana() { talal "$1" && mod=utana bemenet=$2 kimenet=$3 statusz=$4 maradek=$5; return 0; }
-jelzes() { talal "$1" && mod=jelzes bemenet=$2 kimenet=$3 statusz=$4 maradek=$5; return 0; }
-hibas() {
-    talal "$1" && mod=hibas forras=$2 bemenet=$3 kimenet=$4 statusz=$5 hibaki=$6
-    return 0
+# Takes row $2... of shape $1 where it names this case.
+alak() {
+    a=$1
+    shift
+    [ "$1" = "$nev" ] || return 0
+    case $a in
+    fajl | ketszer) mod=$a bemenet=$2 kimenet=$3 statusz=$4 ;;
+    utana | jelzes) mod=$a bemenet=$2 kimenet=$3 statusz=$4 maradek=$5 ;;
+    hibas) mod=hibas forras=$2 bemenet=$3 kimenet=$4 statusz=$5 hibaki=$6 ;;
+    indito) mod=indito kezelok="$2 $3 $4" bemenet=$5 kimenet=$6 statusz=$7 hibaki=$8 ;;
+    esac
 }
-posix_hibas() { [ "$rendszer" = posix ] && hibas "$@"; return 0; }
-windows_hibas() { [ "$rendszer" = windows ] && hibas "$@"; return 0; }
-indito() {
-    [ "$rendszer" = windows ] && talal "$1" && mod=indito kezelok="$2 $3 $4" bemenet=$5 \
-        kimenet=$6 statusz=$7 hibaki=$8
-    return 0
-}
+# Each kind of row is a command that takes its row where the kind runs on this system.
+fajtak=$(dirname "$tabla")/fajtak
+while read -r fajta forma hol; do
+    case $fajta in '' | '#'*) continue ;; esac
+    # A kind that runs where glibc is runs on POSIX systems: the build registers it on glibc only.
+    [ "$rendszer" = posix ] && hol=$(echo "$hol" | sed 's/glibc/posix/')
+    case " $hol " in
+    *" $rendszer "*) eval "$fajta() { alak $forma \"\$@\"; }" ;;
+    *) eval "$fajta() { :; }" ;;
+    esac
+done <"$fajtak" || exit 2
 # shellcheck source-path=SCRIPTDIR source=esetek
 . "$tabla"
 if [ -z "$mod" ]; then
