@@ -28,10 +28,18 @@ const median = (szamok) => {
     .replace(/<link rel="(manifest|icon|apple-touch-icon|preload)"[^>]*>\n/g, '')
     .replace('href="noscript.css"', 'href="../noscript.css"')
     .replace(/(<script src="[^"]*" (async|defer)><\/script>\n)+/,
-      '<script src="valtozat.js" defer></script>\n')
+      '<script src="pakli.js" defer></script>\n<script src="valtozat.js" defer></script>\n')
     .replace("script-src 'self' 'wasm-unsafe-eval'", "script-src 'self'")
     .replace('href="stilus.css"', 'href="../stilus.css"');
   fs.writeFileSync(path.join(mappa, 'merce', 'index.html'), html);
+  // The yardstick answers from the program's own table.
+  const tabla = fs.readFileSync(path.join(__dirname, '..', 'src', 'kartyatabla.cpp'), 'utf8');
+  const kartyak = tabla.match(/^const char kartyak\[meret\] = \{(.*)\};$/m)[1].match(/'[^']'/g)
+    .map((k) => k[1]);
+  const ertekek = tabla.match(/^const int ertekek\[meret\] = \{(.*)\};$/m)[1].split(', ')
+    .map(Number);
+  fs.writeFileSync(path.join(mappa, 'merce', 'pakli.js'),
+    `'use strict';\nconst pakli = ${JSON.stringify({ kartyak, ertekek })};\n`);
   const kiszolgalo = await indit(mappa);
   const futtathato = process.env.CHROMIUM
     || execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();

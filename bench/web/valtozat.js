@@ -7,8 +7,8 @@
   const urlap = document.getElementById('kerdes');
   const mezo = document.getElementById('lap');
   const valasz = document.getElementById('valasz');
-  const kartyak = ['7', '8', '9', 't', 'a', 'f', 'k', 'A'];
-  const ertekek = [7, 8, 9, 10, 2, 3, 4, 11];
+  // The program's table, which bench/web.js writes into pakli.js.
+  const { kartyak, ertekek } = pakli;
   const cim = '21-ezesben melyik mit er?\n\n';
   const felszolitas = 'Melyik lapra vagy kivancsi? :';
 

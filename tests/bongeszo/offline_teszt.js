@@ -51,10 +51,11 @@ test('the help, offline too, begins with the page, and axe finds no violation', 
   for (const mit of [/[Kk]oppints/, /Nincs ilyen lap!/, /internet nélkül/, /Android/, /iPhone/]) {
     assert.match(elso, mit, `the page's section tells ${mit}`);
   }
-  assert.match(await lap.locator('main').innerText(), /kilences\s+9/);
-  // The session is shown as the console shows it, line by line.
-  assert.match(await lap.locator('main pre').first().innerText(),
-    /^21-ezesben melyik mit er\?\n\nMelyik lapra vagy kivancsi\? :f\nA lap erteke: 3\n?$/);
+  const kilences = k_.valasza('9').match(/\d+/)[0];
+  assert.match(await lap.locator('main').innerText(), new RegExp(`kilences\\s+${kilences}\\n`));
+  // The session is shown as the console shows it, line by line, with the program's answer.
+  assert.equal((await lap.locator('main pre').first().innerText()).replace(/\n?$/, '\n'),
+    `${k_.fej.toString()}f\n${k_.valasza('f')}`);
   assert.equal(await k_.tul(lap), 0, '320 px: nothing of the help wider than the screen');
   await k_.kep(lap, 'sugo-320x568.png', { fullPage: true });
   await k_.axe(lap, 'the help');
