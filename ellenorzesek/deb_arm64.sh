@@ -6,8 +6,8 @@
 # Container: --privileged --shm-size=2g
 # shellcheck source=ellenorzesek/kozos/keret.sh
 . "$(dirname "$0")/kozos/keret.sh"
-# shellcheck source=ellenorzesek/kozos/kiadas.sh
-. "$(dirname "$0")/kozos/kiadas.sh"
+# shellcheck source=ellenorzesek/kozos/kiadasi_adatok.sh
+. "$(dirname "$0")/kozos/kiadasi_adatok.sh"
 
 if ! dpkg-query -W -f='${Status}\n' crossbuild-essential-arm64 libc6:arm64 libstdc++6:arm64 \
     2>/dev/null | grep -c 'ok installed' | grep -qx 3; then

@@ -6,8 +6,8 @@
 # Container: --privileged --shm-size=2g
 # shellcheck source=ellenorzesek/kozos/keret.sh
 . "$(dirname "$0")/kozos/keret.sh"
-# shellcheck source=ellenorzesek/kozos/kiadas.sh
-. "$(dirname "$0")/kozos/kiadas.sh"
+# shellcheck source=ellenorzesek/kozos/kiadasi_adatok.sh
+. "$(dirname "$0")/kozos/kiadasi_adatok.sh"
 
 # Each changes only debian/changelog, as dch writes it.
 for valtozat in "--bin-nmu|Rebuild against the current toolchain.|$deb_fajl+b1" \

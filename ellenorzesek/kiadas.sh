@@ -7,8 +7,8 @@
 # Container: --privileged --shm-size=2g
 # shellcheck source=ellenorzesek/kozos/keret.sh
 . "$(dirname "$0")/kozos/keret.sh"
-# shellcheck source=ellenorzesek/kozos/kiadas.sh
-. "$(dirname "$0")/kozos/kiadas.sh"
+# shellcheck source=ellenorzesek/kozos/kiadasi_adatok.sh
+. "$(dirname "$0")/kozos/kiadasi_adatok.sh"
 
 cmake -D DEB_KONYVTAR="$deb_hely" -D ZIP_KONYVTAR=build/windows -P cmake/parancs/osszegek.cmake
 [ "$(wc -l <build/kiadas/SHA256SUMS)" = 12 ] || { echo "expected twelve files"; exit 1; }

@@ -7,8 +7,8 @@
 # Container: --privileged --shm-size=2g
 # shellcheck source=ellenorzesek/kozos/keret.sh
 . "$(dirname "$0")/kozos/keret.sh"
-# shellcheck source=ellenorzesek/kozos/kiadas.sh
-. "$(dirname "$0")/kozos/kiadas.sh"
+# shellcheck source=ellenorzesek/kozos/kiadasi_adatok.sh
+. "$(dirname "$0")/kozos/kiadasi_adatok.sh"
 # shellcheck source=ellenorzesek/kozos/debian.sh
 . "$(dirname "$0")/kozos/debian.sh"
 

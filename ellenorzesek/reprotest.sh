@@ -7,8 +7,8 @@
 # Container: --privileged --shm-size=2g
 # shellcheck source=ellenorzesek/kozos/keret.sh
 . "$(dirname "$0")/kozos/keret.sh"
-# shellcheck source=ellenorzesek/kozos/kiadas.sh
-. "$(dirname "$0")/kozos/kiadas.sh"
+# shellcheck source=ellenorzesek/kozos/kiadasi_adatok.sh
+. "$(dirname "$0")/kozos/kiadasi_adatok.sh"
 
 # Each package built twice by Debian's reprotest from a fresh clone, the second time varied in
 # every way that it knows but one that cannot run here; its first build is then compared with

@@ -5,8 +5,8 @@
 # Job: native builds and their tests
 # shellcheck source=ellenorzesek/kozos/keret.sh
 . "$(dirname "$0")/kozos/keret.sh"
-# shellcheck source=ellenorzesek/kozos/kiadas.sh
-. "$(dirname "$0")/kozos/kiadas.sh"
+# shellcheck source=ellenorzesek/kozos/kiadasi_adatok.sh
+. "$(dirname "$0")/kozos/kiadasi_adatok.sh"
 # shellcheck source=ellenorzesek/kozos/archivum.sh
 . "$(dirname "$0")/kozos/archivum.sh"
 

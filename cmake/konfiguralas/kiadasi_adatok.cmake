@@ -26,7 +26,7 @@ if(LAPERTEK_SZERZOI_JOG STREQUAL "")
     message(FATAL_ERROR "LICENSE: no line that begins with \"Copyright (c) \"")
 endif()
 
-# That the newest entry is this version's is checked by CI (ellenorzesek/verzio.sh); an entry of
+# That the newest entry is this version's is checked by CI (ellenorzesek/kiadasi_allapot.sh); an entry of
 # another version dates nothing, as an unreleased one does not.
 file(STRINGS "${tortenet}" bejegyzes LIMIT_COUNT 1 REGEX "^## ")
 set(LAPERTEK_KIADATLAN ON)

@@ -4,7 +4,7 @@
 # shellcheck shell=bash disable=SC2034 # variables for the checks that source this
 # The release, read independently of the build: the version that CMakeLists.txt declares, the
 # newest entry of CHANGELOG.md, and the release time, SOURCE_DATE_EPOCH or the commit's.
-verzio=$(cmake -P cmake/parancs/verzio.cmake)
+verzio=$(cmake -P cmake/parancs/verzio_kiiras.cmake)
 bejegyzes=$(grep -m 1 '^## ' CHANGELOG.md)
 kiadasi_ido=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 # The manual's date: that of the newest entry, or while it is unreleased, the commit's day.
