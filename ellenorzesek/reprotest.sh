@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Proves: reprotest: every package built twice with every variation, and as this run built it
-# Tools: reprotest diffoscope disorderfs faketime dpkg-buildpackage x86_64-w64-mingw32-g++-posix git emcc cmake
-# Packages: reprotest diffoscope-minimal disorderfs faketime dpkg-dev debhelper git cmake libgtest-dev strace g++-mingw-w64-x86-64-posix emscripten strip-nondeterminism groff-base po4a python3-markdown librsvg2-bin pandoc tzdata
+# Tools: reprotest sudo diffoscope disorderfs faketime dpkg-buildpackage x86_64-w64-mingw32-g++-posix git emcc cmake
+# Packages: reprotest sudo diffoscope-minimal disorderfs faketime dpkg-dev debhelper git cmake libgtest-dev strace g++-mingw-w64-x86-64-posix emscripten strip-nondeterminism groff-base po4a python3-markdown librsvg2-bin pandoc tzdata
 # After: kiadas
 # Job: packages
 # Container: --privileged --shm-size=2g
@@ -18,8 +18,18 @@ echo "(faketime), time zone, umask, number of CPUs, environment, host and domain
 echo "kernel version and address space layout"
 elvart_kihagyas eset.zart_bemenet "reprotest's time variation preloads libfaketime, which opens a \
 file as every process starts, so no process started with standard input closed finds it closed"
-kihagy "reprotest's user_group variation" "it calls 'sudo -h localhost', which the sudo of \
-Debian 12 refuses; the tmpfs builds run as another user instead" ci
+# The user variation runs the build through 'sudo -h localhost', which the sudo of Debian 12 and
+# 13 refuses ("a remote host may only be specified when listing privileges"); it is varied where
+# sudo takes it.
+felhasznalo=(--vary=-user_group)
+if ! sudo_valasz=$(sudo -h localhost true 2>&1); then
+    kihagy "reprotest's user_group variation" "'sudo -h localhost true' fails here: \
+$(echo "$sudo_valasz" | tail -n 1); the tmpfs builds run as another user instead" ci
+else
+    id lapertek-epito >/dev/null 2>&1 || useradd --system --user-group lapertek-epito
+    felhasznalo=('--variations=user_group.available+=lapertek-epito:lapertek-epito')
+    echo "varied: the user and group too, as lapertek-epito"
+fi
 for sor in "deb|auto|" \
     "zip|cmake --workflow --preset windows-zip|build/windows-zip/*.zip" \
     "linux|cmake --workflow --preset linux|build/linux/*.tar.gz" \
@@ -36,7 +46,7 @@ for sor in "deb|auto|" \
         set -- -s lapertek "$parancs" "$minta"
     fi
     naplozva "$mi.log" ahol "$hol" \
-        reprotest --vary=-user_group --min-cpus=2 --store-dir "$hol/ki" "$@"
+        reprotest "${felhasznalo[@]}" --min-cpus=2 --store-dir "$hol/ki" "$@"
     sed -n '/^Reproduction successful/,$p' "$naplok/$mi.log"
     osszevetve=0
     while read -r csomag; do
