@@ -48,3 +48,37 @@ echo "nothing else installed"
 # first day that a zip can hold, as Nix sets it.
 SOURCE_DATE_EPOCH=315532800 naplozva kezikonyv.log cmake -S . -B "$naplok/1980" -D BUILD_TESTING=OFF
 kezikonyv_kelte "the manual page, with SOURCE_DATE_EPOCH of 1980" <"$naplok/1980/lapertek.6"
+
+# The components together lay out the whole install; without engedely, all but the licence.
+for osszetevo in program kezikonyv dokumentumok; do
+    cmake --install "$tmp/build" --prefix "$tmp/reszek" --component "$osszetevo"
+done
+if ! diff <(printf '%s\n' "${telepitett[@]}" | grep -vx 'share/doc/lapertek/LICENSE' | sort) \
+    <(cd "$tmp/reszek" && find . -type f | sed 's|^\./||' | sort); then
+    echo "the components program, kezikonyv and dokumentumok lay out other files than all but LICENSE"
+    exit 1
+fi
+cmake --install "$tmp/build" --prefix "$tmp/reszek" --component engedely
+vannak "$tmp/reszek" share/doc/lapertek/LICENSE
+echo "the components program, kezikonyv and dokumentumok install all but the licence, engedely it"
+
+# A tree with neither git nor the archive's commit time builds and tests its program, warning;
+# only packing it stops, naming SOURCE_DATE_EPOCH.
+lepes "a tree without git and without a commit time"
+git archive --format=tar HEAD | (mkdir "$tmp/ido_nelkul" && tar -x -C "$tmp/ido_nelkul")
+# shellcheck disable=SC2016 # the placeholder that git archive leaves without export-subst
+echo '$Format:%ct$' >"$tmp/ido_nelkul/cmake/konfiguralas/commit_ido"
+naplozva ido_nelkul.log env -u SOURCE_DATE_EPOCH cmake -S "$tmp/ido_nelkul" -B "$tmp/ido_nelkul/b"
+grep -A3 'Warning' "$naplok/ido_nelkul.log" | grep -q 'no release time' || {
+    echo "configuring without a release time gave no warning"
+    exit 1
+}
+naplozva ido_nelkul_build.log cmake --build "$tmp/ido_nelkul/b"
+naplozva ido_nelkul_ctest.log ctest --test-dir "$tmp/ido_nelkul/b"
+if (cd "$tmp/ido_nelkul/b" && env -u SOURCE_DATE_EPOCH cpack -G TGZ) >"$naplok/cpack.log" 2>&1 ||
+    ! grep -q 'SOURCE_DATE_EPOCH' "$naplok/cpack.log"; then
+    echo "packing without a release time did not stop naming SOURCE_DATE_EPOCH:"
+    cat "$naplok/cpack.log"
+    exit 1
+fi
+echo "without a release time: configured with a warning, built, tested; packing stopped"

@@ -1,6 +1,10 @@
 # Read by cpack before packing (CPACK_PROJECT_CONFIG_FILE): the release time, fixed when
 # configuring, whatever the time of packing; the zip's local times in UTC; and the locale that
 # cpack needs to read the build path.
+if(CPACK_LAPERTEK_IDO STREQUAL "")
+    message(FATAL_ERROR "no release time to pack with: configure again with SOURCE_DATE_EPOCH "
+        "set to the release's time in seconds since 1970, or from a git work tree")
+endif()
 if(DEFINED ENV{SOURCE_DATE_EPOCH} AND NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL CPACK_LAPERTEK_IDO)
     message(FATAL_ERROR "SOURCE_DATE_EPOCH is $ENV{SOURCE_DATE_EPOCH} when packing but was "
         "${CPACK_LAPERTEK_IDO} when configuring: configure again with the same setting")

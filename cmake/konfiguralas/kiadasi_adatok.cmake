@@ -6,6 +6,7 @@
 #                         SOURCE_DATE_EPOCH where it is set; else, in a source archive, the time
 #                         of the commit that git wrote it from; else the time of the commit at
 #                         HEAD of the git work tree. Every build of one commit gives the same bytes.
+#                         Where none is known, empty, with a warning: packing then stops.
 #   LAPERTEK_KEZIKONYV_DATUM  the manual's date: the day of the newest entry of CHANGELOG.md; while
 #                         that is unreleased, the commit's day, or "unreleased" with no commit
 #   LAPERTEK_SZERZOI_JOG  the licence's copyright holder and year
@@ -73,17 +74,27 @@ elseif(commit_ido)
     set(LAPERTEK_IDO "${commit_ido}")
     set(honnan "${commit_honnan}")
 else()
-    message(FATAL_ERROR "no release time: this tree is neither a source archive nor a git "
+    # Only the packages carry the release time: the program and its pages build without it.
+    string(CONCAT nincs_ido "no release time: this tree is neither a source archive nor a git "
         "work tree that git can read (git: ${GIT}); set SOURCE_DATE_EPOCH to the release's "
         "time in seconds since 1970")
+    if(CMAKE_SCRIPT_MODE_FILE)
+        message(FATAL_ERROR "${nincs_ido}")
+    endif()
+    message(WARNING "${nincs_ido}. The program builds; packing it stops.")
+    set(LAPERTEK_IDO "")
+    set(honnan nowhere)
 endif()
-if(NOT LAPERTEK_IDO MATCHES "^[0-9]+$")
+if(NOT LAPERTEK_IDO MATCHES "^[0-9]*$")
     message(FATAL_ERROR "SOURCE_DATE_EPOCH is not a count of seconds: ${LAPERTEK_IDO}")
 endif()
 # string(TIMESTAMP) gives the day of SOURCE_DATE_EPOCH where that is set.
 set(elozo "$ENV{SOURCE_DATE_EPOCH}")
-set(ENV{SOURCE_DATE_EPOCH} "${LAPERTEK_IDO}")
-string(TIMESTAMP ido_szoveg "%Y-%m-%d %H:%M:%S" UTC)
+set(ido_szoveg unknown)
+if(LAPERTEK_IDO)
+    set(ENV{SOURCE_DATE_EPOCH} "${LAPERTEK_IDO}")
+    string(TIMESTAMP ido_szoveg "%Y-%m-%d %H:%M:%S UTC" UTC)
+endif()
 # The manual's date is the release's, whatever SOURCE_DATE_EPOCH a builder sets.
 if(NOT LAPERTEK_KIADATLAN)
     set(LAPERTEK_KEZIKONYV_DATUM "${kiadas_napja}")
@@ -99,6 +110,6 @@ else()
     set(ENV{SOURCE_DATE_EPOCH} "${elozo}")
 endif()
 if(NOT CMAKE_SCRIPT_MODE_FILE)
-    message(STATUS "lapertek ${LAPERTEK_VERZIO}, release time ${ido_szoveg} UTC, from ${honnan}; "
+    message(STATUS "lapertek ${LAPERTEK_VERZIO}, release time ${ido_szoveg}, from ${honnan}; "
         "the manual dated ${LAPERTEK_KEZIKONYV_DATUM}")
 endif()
