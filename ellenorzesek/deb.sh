@@ -20,10 +20,8 @@ rm -rf "$deb_hely"
 mkdir -p "$deb_hely"
 hol="$deb_hely/két szó"
 mkdir "$hol"
-cp "build/forras/lapertek-$verzio.tar.gz" "$hol/lapertek_$verzio.orig.tar.gz"
-tar -xzf "$hol/lapertek_$verzio.orig.tar.gz" -C "$hol"
-git archive --prefix=debian/ HEAD:debian | tar -x -C "$hol/lapertek-$verzio"
-naplozva build.log ahol "$hol/lapertek-$verzio" dpkg-buildpackage -us -uc
+# As the release command builds it, in a path with a blank and a letter beyond ASCII.
+naplozva build.log sh cmake/parancs/debian_csomag.sh "$hol"
 echo "built in: $hol/lapertek-$verzio"
 find "$hol" -maxdepth 1 -type f -exec mv -t "$deb_hely" {} +
 deb=${deb_alap}_$arch.deb

@@ -1,12 +1,14 @@
-# The release step: gathers the packages of this version into build/kiadas, with what rebuilds
-# and checks them (the Debian source package, the .buildinfo, the toolchain records and
-# ujraepit.sh), and writes SHA256SUMS beside them, in the format that `sha256sum -c` reads. A
-# file that is missing is named with the command that makes it.
+# Gathers the packages of this version into build/kiadas, with what rebuilds and checks them (the
+# Debian source package, the .buildinfo, the toolchain records and ujraepit.sh), and writes
+# SHA256SUMS beside them, in the format that `sha256sum -c` reads. A file that is missing is
+# named with the command that makes it. The last step of sh cmake/parancs/kiadas.sh, which makes
+# the packages first.
 # usage, at the top of the source tree, once the packages are made:
 #   cmake [-D DEB_KONYVTAR=DIR] [-D ZIP_KONYVTAR=DIR] -P cmake/parancs/osszegek.cmake
-# DEB_KONYVTAR is where the .deb lies: by default beside the source tree, where dpkg-buildpackage
-# leaves it. Its Debian revision is the packaging's, so any one is taken. ZIP_KONYVTAR is where
-# the zip lies, by default build/windows-zip; the windows preset's tested build packs the same.
+# DEB_KONYVTAR is where the Debian source package and the .deb lie: by default build/deb, where
+# cmake/parancs/debian_csomag.sh leaves them. Its Debian revision is the packaging's, so any one
+# is taken. ZIP_KONYVTAR is where the zip lies, by default build/windows-zip; the windows
+# preset's tested build packs the same.
 include("${CMAKE_CURRENT_LIST_DIR}/../konfiguralas/kiadasi_adatok.cmake")
 set(v "${LAPERTEK_VERZIO}")
 find_program(DPKG dpkg)
@@ -18,7 +20,7 @@ else()
 endif()
 
 if(NOT DEFINED DEB_KONYVTAR)
-    get_filename_component(DEB_KONYVTAR "${lapertek_forras}/.." ABSOLUTE)
+    set(DEB_KONYVTAR build/deb)
 endif()
 get_filename_component(DEB_KONYVTAR "${DEB_KONYVTAR}" ABSOLUTE BASE_DIR "${lapertek_forras}")
 file(RELATIVE_PATH deb_ut "${lapertek_forras}" "${DEB_KONYVTAR}")
@@ -35,9 +37,11 @@ set(osszegek "")
 # Each package: where it lies, and the command that makes it.
 # The Debian source package and the .buildinfo come from building the source package, and each
 # other package has the record of its toolchain beside it.
-set(forrascsomag "dpkg-buildpackage -us -uc in the Debian source package's tree (BUILDING.md)")
+set(forrascsomag "sh cmake/parancs/debian_csomag.sh build/deb")
 foreach(csomag IN ITEMS
+        "${deb_ut}/lapertek_${v}.orig.tar.gz|${forrascsomag}"
         "${deb_ut}/lapertek_${v}-*_${architektura}.deb|${forrascsomag}"
+        "${deb_ut}/lapertek-dbgsym_${v}-*_${architektura}.deb|${forrascsomag}"
         "${deb_ut}/lapertek_${v}-*.dsc|${forrascsomag}"
         "${deb_ut}/lapertek_${v}-*.debian.tar.xz|${forrascsomag}"
         "${deb_ut}/lapertek_${v}-*_${architektura}.buildinfo|${forrascsomag}"

@@ -1,0 +1,18 @@
+#!/bin/sh
+# Makes the release set from a clean commit, in build/kiadas: the source archive, the Debian source
+# package with its .deb and -dbgsym and .buildinfo, the Linux archive, the Windows zip and the web
+# zip with their toolchain records, ujraepit.sh and SHA256SUMS. Every package comes out as the
+# same bytes from every clone of the commit.
+# usage, at the top of a git clone: sh cmake/parancs/kiadas.sh
+set -eu
+if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
+    echo "a release is made from a commit, and these tracked files differ from HEAD:" >&2
+    git status --short --untracked-files=no >&2
+    exit 1
+fi
+cmake -P cmake/parancs/forras_archivum.cmake
+sh cmake/parancs/debian_csomag.sh build/deb
+cmake --workflow --preset linux --fresh
+cmake --workflow --preset windows-zip --fresh
+cmake --workflow --preset web --fresh
+cmake -P cmake/parancs/osszegek.cmake
