@@ -38,7 +38,9 @@ sed -n '/^Checksums-Sha256:/,/^[^ ]/s/^ [0-9a-f]\{64\} [0-9]* \(.*\)$/\1/p' "$bu
         [ -f "$fajl" ] || { echo "$buildinfo names $fajl, which the set does not hold"; exit 1; }
         echo "$buildinfo names $fajl: in the set"
     done
+# Unpacked twice: once to build, once to pack again as it was unpacked.
 naplozva dpkg-source-x.log dpkg-source -x "$dsc" forras
+naplozva dpkg-source-x2.log dpkg-source -x "$dsc" tiszta
 echo "dpkg-source -x $dsc: unpacked"
 # dpkg-buildpackage there makes the set's packages, byte for byte.
 naplozva dpkg-buildpackage.log ahol forras dpkg-buildpackage -us -uc
@@ -48,7 +50,7 @@ for csomag in lapertek_*.deb lapertek-dbgsym_*.deb lapertek_*.debian.tar.xz lape
 done
 # dpkg-source -b of the unpacked source makes the set's .debian.tar.xz again.
 rm lapertek_*.debian.tar.xz lapertek_*.dsc
-naplozva dpkg-source-b.log dpkg-source -b forras
+naplozva dpkg-source-b.log dpkg-source -b tiszta
 for csomag in lapertek_*.debian.tar.xz lapertek_*.dsc; do
     cmp "$csomag" "$keszlet/$csomag"
     echo "dpkg-source -b of the unpacked source, the same bytes: $csomag"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Proves: rebuild: the release set's own command rebuilds its packages in a fresh root, the same
+# Proves: rebuild: the release set's own command rebuilds its packages in a fresh root, the same bytes, exit 0
 # Tools: mmdebstrap sha256sum
 # Packages: mmdebstrap uidmap
 # After: kiadas
@@ -35,26 +35,23 @@ mapfile -t nevek < <(awk '{ print $2 }' "$hol/jo/SHA256SUMS")
 (cd "$hol/nincs_ilyen_kiadas" && sha256sum "${nevek[@]}" >SHA256SUMS)
 rossz nincs_ilyen_kiadas "no root of Debian nincs-ilyen could be set up"
 
-# The rebuild: every package either comes out the same bytes with the recorded toolchain, or,
-# where the fresh root's versions differ from the record, as after a point release that this
-# machine has not taken, is named with those versions and not claimed.
+# The rebuild: every package comes out the same bytes, any toolchain package whose version
+# differed from the record named as a note; a set of unreleased work is warned of.
 statusz=0
 sh "$hol/jo/ujraepit.sh" >"$naplok/ujraepit.log" 2>&1 || statusz=$?
 cat "$naplok/ujraepit.log"
-case $statusz in
-0 | 3) ;;
-*)
+if [ "$statusz" != 0 ]; then
     echo "ujraepit.sh exited $statusz"
     exit 1
-    ;;
-esac
+fi
 for minta in '_[^ ]*\.deb' '-[^ ]*-linux-[^ ]*\.tar\.gz' '-[^ ]*-win64\.zip' '-[^ ]*-web\.zip'; do
-    if ! grep -qE "^lapertek$minta: (the same bytes, with|no match claimed, as)" \
-        "$naplok/ujraepit.log"; then
-        echo "no judgement of a package like lapertek$minta"
+    if ! grep -qE "^lapertek$minta: the same bytes$" "$naplok/ujraepit.log"; then
+        echo "no package like lapertek$minta came out the same bytes"
         exit 1
     fi
 done
-if [ "$statusz" = 3 ]; then
-    echo "(status 3: the root's toolchain differed from a record, and the command named it)"
+if grep -q '^## .* (unreleased)$' CHANGELOG.md &&
+    ! grep -q 'warning: this set is unreleased work' "$naplok/ujraepit.log"; then
+    echo "the set is of unreleased work, and ujraepit.sh did not warn of it"
+    exit 1
 fi

@@ -1,7 +1,9 @@
 # The record of the toolchain that builds a release package, so that anyone can set the same up
-# again and rebuild it: the Debian release, and the exact version of each Debian package that
-# holds a tool or library of the build, with the packages that those depend on directly. Written
-# beside the package as PACKAGE.toolchain, where dpkg knows the files; elsewhere, none is written.
+# again and rebuild it: the Debian release, and the exact version of each Debian package whose
+# files reach the package: those that hold a tool or library of the build, and what emscripten
+# runs. Written beside the package as PACKAGE.toolchain, where dpkg knows the files; elsewhere,
+# none is written. A package whose installed version no archive of apt's holds is marked as not
+# Debian's.
 find_program(DPKG_QUERY dpkg-query)
 if(NOT DPKG_QUERY OR NOT EXISTS /etc/os-release)
     message(STATUS "No toolchain record: this system has no dpkg")
@@ -82,17 +84,17 @@ foreach(fajl IN LISTS fajlok)
     list(APPEND csomagok "${csomag}")
 endforeach()
 list(REMOVE_DUPLICATES csomagok)
-# Each package's direct dependencies, the first of each set of alternatives, where installed.
+# emscripten runs what it depends on directly: clang, lld, binaryen, node and python.
 set(mind "${csomagok}")
-foreach(csomag IN LISTS csomagok)
-    execute_process(COMMAND "${DPKG_QUERY}" -W -f=\${Depends} "${csomag}"
+if("emscripten" IN_LIST csomagok)
+    execute_process(COMMAND "${DPKG_QUERY}" -W -f=\${Depends} emscripten
         OUTPUT_VARIABLE fuggosegek OUTPUT_STRIP_TRAILING_WHITESPACE)
     string(REPLACE ", " ";" fuggosegek "${fuggosegek}")
     foreach(fuggoseg IN LISTS fuggosegek)
         string(REGEX REPLACE "[ |:(].*" "" fuggoseg "${fuggoseg}")
         list(APPEND mind "${fuggoseg}")
     endforeach()
-endforeach()
+endif()
 list(REMOVE_DUPLICATES mind)
 execute_process(COMMAND "${DPKG_QUERY}" -W "-f=\${db:Status-Abbrev}\${Package}=\${Version}\\n"
     ${mind} OUTPUT_VARIABLE sorok ERROR_QUIET)
@@ -100,6 +102,22 @@ string(REGEX MATCHALL "ii [^\n]+" sorok "${sorok}")
 list(TRANSFORM sorok REPLACE "^ii +" "")
 list(REMOVE_DUPLICATES sorok)
 list(SORT sorok)
+# Where apt knows the archives, a version that none of them holds is not Debian's: apt lists it
+# under /var/lib/dpkg/status alone.
+find_program(APT_CACHE apt-cache)
+set(idegenek "")
+if(APT_CACHE)
+    foreach(sor IN LISTS sorok)
+        string(REGEX REPLACE "=.*" "" csomag "${sor}")
+        execute_process(COMMAND "${APT_CACHE}" policy "${csomag}" OUTPUT_VARIABLE szabaly
+            ERROR_QUIET)
+        # The installed version's lines of origin, each a priority and a source.
+        if(szabaly MATCHES "\n \\*\\*\\* [^\n]*\n( +[0-9]+ [^\n]*\n)*" AND
+                NOT CMAKE_MATCH_0 MATCHES "\n +[0-9]+ [^/\n]")
+            string(APPEND idegenek "# not Debian's: ${csomag}\n")
+        endif()
+    endforeach()
+endif()
 list(JOIN sorok "\n" sorok)
 
 file(STRINGS /etc/os-release kiadas_neve REGEX "^VERSION_CODENAME=")
@@ -109,4 +127,4 @@ execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE architektura
 set(LAPERTEK_ESZKOZLANC_FAJL "${PROJECT_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}.toolchain")
 file(WRITE "${LAPERTEK_ESZKOZLANC_FAJL}" "# The toolchain that built ${CPACK_PACKAGE_FILE_NAME}, \
 as Debian's packages, one package=version a line.\n# release: ${kiadas_neve}\n\
-# architecture: ${architektura}\n${sorok}\n")
+# architecture: ${architektura}\n${idegenek}${sorok}\n")

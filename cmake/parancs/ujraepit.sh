@@ -4,13 +4,13 @@
 # usage, as root or as a user with subordinate IDs (mmdebstrap's unshare mode), with mmdebstrap:
 #   sh ujraepit.sh [DIR]
 # DIR is the release set, by default the directory of this script. The .deb is built from the
-# Debian source package (.dsc, .debian.tar.xz and the source archive as its orig tarball), the
-# Linux archive, the Windows zip and the web zip from the source archive by their presets. Each
-# root's package versions are compared with the records: the .buildinfo for the .deb, and
-# PACKAGE.toolchain for the others; where they differ, the packages are named and no match is
-# claimed. Exits 0 when every package came out the same bytes with the recorded toolchain, 1 when
-# one came out different with it, 2 when the set or the root cannot be had, and 3 when nothing
-# differed but the toolchain of one or more packages, whose bytes are then not judged.
+# Debian source package (.dsc, .debian.tar.xz and the .orig.tar.gz), the Linux archive, the
+# Windows zip and the web zip from the source archive by their presets. Each root's versions of
+# the packages whose files reach the outputs are compared with the records: the .buildinfo for
+# the .deb, and PACKAGE.toolchain for the others. Exits 0 when every package came out the same
+# bytes, naming any toolchain package whose version differed as a note; 1 when a package came
+# out different, naming the differing toolchain packages as the likely cause; and 2 when the set
+# is not whole or no root could be set up.
 set -eu
 
 if [ "${1:-}" = --belul ]; then
@@ -21,18 +21,31 @@ if [ "${1:-}" = --belul ]; then
     export LC_ALL=C.UTF-8 HOME=/root
     mkdir -p ki /epit
     # What this root has of each record's packages, named where it differs.
+    eszkozlanc='(g\+\+|gcc|cpp)(-[0-9]+)?|binutils(-[a-z0-9-]+)?|libc6-dev|libstdc\+\+-[0-9]+-dev'
+    eszkozlanc="$eszkozlanc|libgcc-[0-9]+-dev|cmake|cmake-data|groff-base|po4a|gettext|debhelper"
+    eszkozlanc="$eszkozlanc|libdebhelper-perl|dh-strip-nondeterminism|dwz|dpkg-dev|libdpkg-perl"
+    eszkozlanc="$eszkozlanc|strip-nondeterminism|libfile-stripnondeterminism-perl"
     for rekord in *.toolchain *.buildinfo; do
         case $rekord in
         *.toolchain) grep -v '^#' "$rekord" ;;
         *.buildinfo)
+            # Of everything installed, the packages whose files reach the .deb: the compiler,
+            # binutils, the C and C++ runtimes' headers and archives, CMake, the manual's tools
+            # and debhelper's.
             sed -n '/^Installed-Build-Depends:/,/^[^ ]/{/^ /p}' "$rekord" |
-                sed 's/^ *\([^ ]*\) (= \([^)]*\)).*/\1=\2/'
+                sed 's/^ *\([^ ]*\) (= \([^)]*\)).*/\1=\2/' |
+                grep -E "^($eszkozlanc)(:[a-z0-9]+)?=" || true
             ;;
         esac | while IFS='=' read -r csomag verzio; do
             itt=$(dpkg-query -W -f='${db:Status-Abbrev}${Version}' "$csomag" 2>/dev/null || true)
+            # A package that the record marks as not Debian's is had here as Debian has it.
+            idegen=''
+            if grep -qxF "# not Debian's: $csomag" "$rekord"; then
+                idegen=" (the record's is not Debian's: Debian's was used)"
+            fi
             case $itt in
             "ii $verzio") ;;
-            ii\ *) echo "$csomag: recorded $verzio, here ${itt#ii }" ;;
+            ii\ *) echo "$csomag: recorded $verzio, here ${itt#ii }$idegen" ;;
             *) echo "$csomag: recorded $verzio, here not installed" ;;
             esac
         done >"ki/$rekord.elteres"
@@ -89,13 +102,21 @@ fi
     hiba "the records are for $architektura, this machine is $(dpkg --print-architecture)"
 csomagok=$(grep -hv '^#' ./*.toolchain | cut -d= -f1 | sort -u | tr '\n' ',')
 
+# A set of work towards a version is no release of it.
+fejezet=$(tar -xzOf "$forras" "lapertek-$v/CHANGELOG.md" | grep -m 1 '^## ' || true)
+case $fejezet in
+*"(unreleased)") echo "ujraepit: warning: this set is unreleased work towards $v" \
+    "(its CHANGELOG.md: \"$fejezet\"), not the release $v" >&2 ;;
+esac
+
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+naplo=$(mktemp "${TMPDIR:-/tmp}/ujraepit.XXXXXX")
 mkdir "$tmp/kiadas" "$tmp/ki"
 for nev in $nevek; do cp "$nev" "$tmp/kiadas/"; done
 cp "$sajat" "$tmp/kiadas/ujraepit.sh"
-echo "rebuilding lapertek $v in a fresh root of Debian $kodnev ($architektura); its log:" \
-    "$tmp/root.log is kept only on a failure"
+echo "rebuilding lapertek $v in a fresh root of Debian $kodnev ($architektura); its log," \
+    "$naplo, is kept on a failure"
 # shellcheck disable=SC2016 # each hook's $1 is the root, given by mmdebstrap
 if ! mmdebstrap --variant=buildd --aptopt='APT::Install-Recommends "false"' \
     --include="${csomagok%,}" \
@@ -104,12 +125,13 @@ if ! mmdebstrap --variant=buildd --aptopt='APT::Install-Recommends "false"' \
     --customize-hook='chroot "$1" sh -c "apt-get build-dep -y /kiadas/lapertek_*.dsc"' \
     --customize-hook="chroot \"\$1\" sh /kiadas/ujraepit.sh --belul $v" \
     --customize-hook="sync-out /kiadas/ki $tmp/ki" \
-    "$kodnev" /dev/null >"$tmp/root.log" 2>&1; then
-    tail -n 40 "$tmp/root.log" >&2
+    "$kodnev" /dev/null >"$naplo" 2>&1; then
+    tail -n 40 "$naplo" >&2
     hiba "no root of Debian $kodnev could be set up, or a build in it failed (above)"
 fi
 
-# Each rebuilt package against SHA256SUMS, unless its toolchain differed.
+# Each rebuilt package against SHA256SUMS; a toolchain package whose version differed from the
+# record is a note where the bytes came out the same, and the likely cause where they did not.
 statusz=0
 for nev in $nevek; do
     case $nev in
@@ -122,20 +144,27 @@ for nev in $nevek; do
         statusz=1
         continue
     fi
-    bajtok=different
+    elteres=$tmp/ki/$rekord.elteres
     if [ "$(sha256sum <"$tmp/ki/$nev")" = "$(grep " $nev\$" SHA256SUMS | cut -d' ' -f1)  -" ]; then
-        bajtok=same
-    fi
-    if [ -s "$tmp/ki/$rekord.elteres" ]; then
-        echo "$nev: no match claimed, as the root's toolchain differs from $rekord in" \
-            "$(wc -l <"$tmp/ki/$rekord.elteres") packages (its bytes came out $bajtok):"
-        sed 's/^/    /' "$tmp/ki/$rekord.elteres"
-        [ "$statusz" = 1 ] || statusz=3
-    elif [ "$bajtok" = same ]; then
-        echo "$nev: the same bytes, with the toolchain of $rekord"
+        echo "$nev: the same bytes"
+        if [ -s "$elteres" ]; then
+            echo "  note: with $(wc -l <"$elteres") toolchain packages other than $rekord records:"
+            sed 's/^/    /' "$elteres"
+        fi
     else
-        echo "$nev: DIFFERENT bytes, with the toolchain of $rekord"
         statusz=1
+        echo "$nev: DIFFERENT bytes"
+        if [ -s "$elteres" ]; then
+            echo "  likely cause: $(wc -l <"$elteres") toolchain packages other than $rekord records:"
+            sed 's/^/    /' "$elteres"
+        else
+            echo "  with the toolchain that $rekord records"
+        fi
     fi
 done
+if [ "$statusz" = 0 ]; then
+    rm -f "$naplo"
+else
+    echo "the rebuild's log: $naplo"
+fi
 exit "$statusz"
