@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Proves: arch: makepkg as an unprivileged user, with Arch's flags and CMAKE_BUILD_TYPE=None, builds, checks and packages the source archive, licence in /usr/share/licenses
+# Tools: makepkg bsdtar fakeroot runuser cmake g++ git
+# Packages: makepkg libarchive-tools fakeroot util-linux build-essential cmake libgtest-dev strace groff-base po4a git
+# Job: native builds and their tests
+# shellcheck source=ellenorzesek/kozos/keret.sh
+. "$(dirname "$0")/kozos/keret.sh"
+# shellcheck source=ellenorzesek/kozos/kiadasi_adatok.sh
+. "$(dirname "$0")/kozos/kiadasi_adatok.sh"
+# shellcheck source=ellenorzesek/kozos/archivum.sh
+. "$(dirname "$0")/kozos/archivum.sh"
+
+# The PKGBUILD and Arch's flags are kept among the tests; makepkg takes the source archive, in a
+# folder of an unprivileged user's, as nobody, with no database of pacman's (-d).
+naplozva forras.log cmake -P cmake/parancs/forras_archivum.cmake
+hol=$tmp/arch
+mkdir "$hol"
+cp tests/csomagolok/PKGBUILD tests/csomagolok/makepkg.conf "build/forras/lapertek-$verzio.tar.gz" \
+    "$hol/"
+sed -i "s/^pkgver=VERZIO\$/pkgver=$verzio/" "$hol/PKGBUILD"
+chown -R nobody "$hol"
+chmod a+rx "$tmp"
+naplozva makepkg.log ahol "$hol" runuser -u nobody -- env -u TMPDIR HOME="$hol" \
+    makepkg --config "$hol/makepkg.conf" -d
+grep -E '^(==> Starting (build|check)|100% tests passed)' "$naplok/makepkg.log"
+grep -q '^100% tests passed' "$naplok/makepkg.log" || { echo "check() did not pass"; exit 1; }
+if ! grep -q '^CMAKE_BUILD_TYPE:STRING=None$' "$hol/src/build/CMakeCache.txt" ||
+    ! grep -q '^CMAKE_CXX_FLAGS:STRING=.*-march=x86-64.*-D_GLIBCXX_ASSERTIONS' \
+        "$hol/src/build/CMakeCache.txt"; then
+    echo "the build did not take CMAKE_BUILD_TYPE=None and Arch's flags"
+    exit 1
+fi
+echo "built with CMAKE_BUILD_TYPE=None and Arch's CXXFLAGS"
+
+# The install's layout, the licence in /usr/share/licenses only, the pages compressed.
+vart=$(for fajl in "${telepitett[@]}"; do echo "usr/$fajl"; done |
+    sed 's|^usr/share/doc/lapertek/LICENSE$|usr/share/licenses/lapertek/LICENSE|;
+        s|^\(usr/share/man/.*\.6\)$|\1.gz|' | sort)
+kapott=$(tar -tzf "$hol/lapertek-$verzio-1-$(uname -m).pkg.tar.gz" | grep -v '/$' |
+    grep -v '^\.' | sort)
+if [ "$kapott" != "$vart" ]; then
+    echo "the package holds other files than the install's layout:"
+    diff <(echo "$vart") <(echo "$kapott") || true
+    exit 1
+fi
+echo "the package holds the install's layout, the licence once: $(echo "$kapott" | wc -l) files"

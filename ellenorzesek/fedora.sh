@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Proves: fedora: rpmbuild with Fedora's flags and macros builds, tests and packages the source archive, licence by %license, Hungarian page by %find_lang, sources by debugedit
+# Tools: rpmbuild rpm find-debuginfo eu-strip cpio cmake g++ git
+# Packages: rpm debugedit elfutils cpio build-essential cmake libgtest-dev strace groff-base po4a git
+# Job: native builds and their tests
+# shellcheck source=ellenorzesek/kozos/keret.sh
+. "$(dirname "$0")/kozos/keret.sh"
+# shellcheck source=ellenorzesek/kozos/kiadasi_adatok.sh
+. "$(dirname "$0")/kozos/kiadasi_adatok.sh"
+# shellcheck source=ellenorzesek/kozos/archivum.sh
+. "$(dirname "$0")/kozos/archivum.sh"
+
+# The spec and Fedora's macros are kept among the tests; rpmbuild takes the source archive.
+naplozva forras.log cmake -P cmake/parancs/forras_archivum.cmake
+mkdir -p "$tmp/rpm/SOURCES"
+cp "build/forras/lapertek-$verzio.tar.gz" "$tmp/rpm/SOURCES/"
+naplozva rpmbuild.log rpmbuild --nodeps --define "_topdir $tmp/rpm" --define "verzio $verzio" \
+    --load tests/csomagolok/fedora.macros -ba tests/csomagolok/lapertek.spec
+grep -E '^(100% tests passed|Wrote: )' "$naplok/rpmbuild.log" || true
+grep -q '^100% tests passed' "$naplok/rpmbuild.log" || { echo "%ctest did not pass"; exit 1; }
+grep -q 'redhat-linux-build' "$naplok/rpmbuild.log" || { echo "no build tree redhat-linux-build"; exit 1; }
+
+rpm_fajl=$tmp/rpm/RPMS/$(uname -m)/lapertek-$verzio-1.$(uname -m).rpm
+# The install's layout, the licence where %license puts it in place of the documents' folder.
+vart=$(for fajl in "${telepitett[@]}"; do echo "/usr/$fajl"; done |
+    sed 's|^/usr/share/doc/lapertek/LICENSE$|/usr/share/licenses/lapertek/LICENSE|' | sort)
+kapott=$(rpm -qlp --noartifact "$rpm_fajl" 2>/dev/null |
+    grep -v '^/usr/share/\(doc\|licenses\)/lapertek$' | sort)
+if [ "$kapott" != "$vart" ]; then
+    echo "the package holds other files than the install's layout:"
+    diff <(echo "$vart") <(echo "$kapott") || true
+    exit 1
+fi
+echo "the package holds the install's layout, the licence by %license: $(echo "$kapott" | wc -l) files"
+nyelvek=$(rpm -qp --qf '[%{FILENAMES} %{FILELANGS}\n]' "$rpm_fajl" 2>/dev/null | grep man)
+grep -qx '/usr/share/man/hu/man6/lapertek.6[.a-z]* hu' <<<"$nyelvek" || {
+    echo "%find_lang did not mark the Hungarian manual page: $nyelvek"
+    exit 1
+}
+echo "%find_lang marked the Hungarian manual page as hu"
+# The debug sources, as debugedit found them named in the program.
+forrasok=$(rpm -qlp "$tmp/rpm/RPMS/$(uname -m)/lapertek-debugsource-$verzio-1.$(uname -m).rpm" \
+    2>/dev/null | grep -E '/src/(main|kartyatabla)\.cpp$' || true)
+[ "$(echo "$forrasok" | grep -c .)" = 2 ] || {
+    echo "the debugsource package lacks src/main.cpp or src/kartyatabla.cpp: $forrasok"
+    exit 1
+}
+echo "the debugsource package holds, as debugedit found them: $(echo "$forrasok" | tr '\n' ' ')"
