@@ -54,7 +54,7 @@ if [ "${1:-}" = --belul ]; then
     cp lapertek_*.dsc lapertek_*.debian.tar.xz /epit/
     cp "lapertek-$v.tar.gz" "/epit/lapertek_$v.orig.tar.gz"
     (cd /epit && dpkg-source -x lapertek_*.dsc deb && cd deb && dpkg-buildpackage -us -uc -b)
-    cp /epit/lapertek_*.deb ki/
+    cp /epit/lapertek_*.deb /epit/lapertek-dbgsym_*.deb ki/
     tar -xzf "lapertek-$v.tar.gz" -C /epit
     cd "/epit/lapertek-$v"
     cmake --workflow --preset linux
