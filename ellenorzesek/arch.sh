@@ -13,13 +13,13 @@
 # The PKGBUILD and Arch's flags are kept among the tests; makepkg takes the source archive, in a
 # folder of an unprivileged user's, as nobody, with no database of pacman's (-d).
 naplozva forras.log cmake -P cmake/parancs/forras_archivum.cmake
-hol=$tmp/arch
-mkdir "$hol"
+# nobody must reach the folder, so it lies where every user may enter.
+hol=$(mktemp -d "$kozos_tmp/arch.XXXXXX")
+visszavonasok+=("rm -rf '$hol'")
 cp tests/csomagolok/PKGBUILD tests/csomagolok/makepkg.conf "build/forras/lapertek-$verzio.tar.gz" \
     "$hol/"
 sed -i "s/^pkgver=VERZIO\$/pkgver=$verzio/" "$hol/PKGBUILD"
 chown -R nobody "$hol"
-chmod a+rx "$tmp"
 naplozva makepkg.log ahol "$hol" runuser -u nobody -- env -u TMPDIR HOME="$hol" \
     makepkg --config "$hol/makepkg.conf" -d
 grep -E '^(==> Starting (build|check)|100% tests passed)' "$naplok/makepkg.log"

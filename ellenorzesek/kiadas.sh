@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Proves: release: the one release command makes the whole set in a fresh clone, the bytes of the checks' packages, and Debian's tools take it
-# Tools: cmake dpkg git dpkg-source dpkg-buildpackage sha256sum
-# Packages: cmake dpkg dpkg-dev debhelper git coreutils
-# After: deb windows linux web forras
+# Tools: cmake dpkg git dpkg-source dpkg-buildpackage dh sha256sum x86_64-w64-mingw32-g++-posix emcc aarch64-linux-gnu-g++ arm-linux-gnueabihf-g++ arm-linux-gnueabi-g++
+# Packages: cmake dpkg dpkg-dev debhelper git coreutils libgtest-dev strace g++-mingw-w64-x86-64-posix emscripten strip-nondeterminism groff-base po4a python3-markdown librsvg2-bin pandoc g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-arm-linux-gnueabi
+# After: deb windows linux linux_arm web forras
 # Job: packages
 # Container: --privileged --shm-size=2g
 # shellcheck source=ellenorzesek/kozos/keret.sh
@@ -15,10 +15,10 @@ lepes "sh cmake/parancs/kiadas.sh, in a fresh clone"
 deb_klonbol "$tmp/kiadas" sh cmake/parancs/kiadas.sh
 keszlet=$tmp/kiadas/lapertek/build/kiadas
 (cd "$keszlet" && sha256sum -c SHA256SUMS)
-[ "$(wc -l <"$keszlet/SHA256SUMS")" = 14 ] || { echo "expected fourteen files"; exit 1; }
+[ "$(wc -l <"$keszlet/SHA256SUMS")" = 20 ] || { echo "expected twenty files"; exit 1; }
 # Each package the same bytes as the one that its own check built and tested.
 for csomag in "$deb_hely"/*.deb "$deb_hely"/*.dsc "$deb_hely"/*.debian.tar.xz \
-    "$deb_hely"/*.orig.tar.gz build/windows/lapertek-*.zip build/linux/lapertek-*.tar.gz \
+    "$deb_hely"/*.orig.tar.gz build/windows/lapertek-*.zip build/linux*/lapertek-*.tar.gz \
     build/web/lapertek-*.zip build/forras/lapertek-*.tar.gz; do
     cmp "$csomag" "$keszlet/$(basename "$csomag")"
     echo "the release command made the bytes that its check tested: $(basename "$csomag")"

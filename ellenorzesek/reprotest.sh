@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Proves: reprotest: every package built twice with every variation, and as this run built it
-# Tools: reprotest sudo diffoscope disorderfs faketime dpkg-buildpackage x86_64-w64-mingw32-g++-posix git emcc cmake
-# Packages: reprotest sudo diffoscope-minimal disorderfs faketime dpkg-dev debhelper git cmake libgtest-dev strace g++-mingw-w64-x86-64-posix emscripten strip-nondeterminism groff-base po4a python3-markdown librsvg2-bin pandoc tzdata
+# Tools: reprotest sudo diffoscope disorderfs faketime dpkg-buildpackage x86_64-w64-mingw32-g++-posix git emcc cmake aarch64-linux-gnu-g++ arm-linux-gnueabihf-g++ arm-linux-gnueabi-g++
+# Packages: reprotest sudo diffoscope-minimal disorderfs faketime dpkg-dev debhelper git cmake libgtest-dev strace g++-mingw-w64-x86-64-posix emscripten strip-nondeterminism groff-base po4a python3-markdown librsvg2-bin pandoc tzdata g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-arm-linux-gnueabi
 # After: kiadas
 # Job: packages
 # Container: --privileged --shm-size=2g
@@ -33,6 +33,9 @@ fi
 for sor in "deb|auto|" \
     "zip|cmake --workflow --preset windows-zip|build/windows-zip/*.zip" \
     "linux|cmake --workflow --preset linux|build/linux/*.tar.gz" \
+    "linux-aarch64|cmake --workflow --preset linux-aarch64|build/linux-aarch64/*.tar.gz" \
+    "linux-armhf|cmake --workflow --preset linux-armhf|build/linux-armhf/*.tar.gz" \
+    "linux-armel|cmake --workflow --preset linux-armel|build/linux-armel/*.tar.gz" \
     "web|cmake --workflow --preset web|build/web/*.zip" \
     "forras|cmake -P cmake/parancs/forras_archivum.cmake|build/forras/*.tar.gz"; do
     IFS='|' read -r mi parancs minta <<<"$sor"

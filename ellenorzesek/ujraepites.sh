@@ -44,7 +44,9 @@ if [ "$statusz" != 0 ]; then
     echo "ujraepit.sh exited $statusz"
     exit 1
 fi
-for minta in '_[^ ]*\.deb' '-[^ ]*-linux-[^ ]*\.tar\.gz' '-[^ ]*-win64\.zip' '-[^ ]*-web\.zip'; do
+for minta in '_[^ ]*\.deb' '-dbgsym_[^ ]*\.deb' '-[^ ]*-linux-x86_64\.tar\.gz' \
+    '-[^ ]*-linux-aarch64\.tar\.gz' '-[^ ]*-linux-armhf\.tar\.gz' '-[^ ]*-linux-armel\.tar\.gz' \
+    '-[^ ]*-win64\.zip' '-[^ ]*-web\.zip'; do
     if ! grep -qE "^lapertek$minta: the same bytes$" "$naplok/ujraepit.log"; then
         echo "no package like lapertek$minta came out the same bytes"
         exit 1

@@ -18,8 +18,11 @@ elseif(WIN32)
     endif()
 else()
     set(CPACK_GENERATOR TGZ)
-    # Named as release downloads are, by system and processor: lapertek-VERSION-linux-x86_64.
-    string(TOLOWER "${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}"
+    # Named as release downloads are, by system and machine: lapertek-VERSION-linux-x86_64. The
+    # two ABIs of 32-bit Arm share one processor name, and take Debian's names instead.
+    set(LAPERTEK_GEP "${CMAKE_SYSTEM_PROCESSOR}" CACHE STRING
+        "The machine that the Linux archive's name gives (default: the processor)")
+    string(TOLOWER "${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${LAPERTEK_GEP}"
         CPACK_PACKAGE_FILE_NAME)
 endif()
 

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Makes the release set from a clean commit, in build/kiadas: the source archive, the Debian source
-# package with its .deb and -dbgsym and .buildinfo, the Linux archive, the Windows zip and the web
-# zip with their toolchain records, ujraepit.sh and SHA256SUMS. Every package comes out as the
+# package with its .deb and -dbgsym and .buildinfo, the Linux archives (x86-64, aarch64, armhf and
+# armel), the Windows zip and the web zip with their toolchain records, ujraepit.sh and SHA256SUMS. Every package comes out as the
 # same bytes from every clone of the commit.
 # usage, at the top of a git clone: sh cmake/parancs/kiadas.sh
 set -eu
@@ -12,7 +12,9 @@ if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
 fi
 cmake -P cmake/parancs/forras_archivum.cmake
 sh cmake/parancs/debian_csomag.sh build/deb
-cmake --workflow --preset linux --fresh
+for preset in linux linux-aarch64 linux-armhf linux-armel; do
+    cmake --workflow --preset "$preset" --fresh
+done
 cmake --workflow --preset windows-zip --fresh
 cmake --workflow --preset web --fresh
 cmake -P cmake/parancs/osszegek.cmake

@@ -4,7 +4,7 @@
 # usage, as root or as a user with subordinate IDs (mmdebstrap's unshare mode), with mmdebstrap:
 #   sh ujraepit.sh [DIR]
 # DIR is the release set, by default the directory of this script. The .deb is built from the
-# Debian source package (.dsc, .debian.tar.xz and the .orig.tar.gz), the Linux archive, the
+# Debian source package (.dsc, .debian.tar.xz and the .orig.tar.gz), the Linux archives, the
 # Windows zip and the web zip from the source archive by their presets. Each root's versions of
 # the packages whose files reach the outputs are compared with the records: the .buildinfo for
 # the .deb, and PACKAGE.toolchain for the others. Exits 0 when every package came out the same
@@ -57,10 +57,11 @@ if [ "${1:-}" = --belul ]; then
     cp /epit/lapertek_*.deb /epit/lapertek-dbgsym_*.deb ki/
     tar -xzf "lapertek-$v.tar.gz" -C /epit
     cd "/epit/lapertek-$v"
-    cmake --workflow --preset linux
-    cmake --workflow --preset windows-zip
+    for preset in linux linux-aarch64 linux-armhf linux-armel windows-zip; do
+        cmake --workflow --preset "$preset"
+    done
     cmake --preset web && cmake --build --preset web && cpack --preset web
-    cp build/linux/lapertek-*.tar.gz build/windows-zip/lapertek-*.zip build/web/lapertek-*.zip \
+    cp build/linux*/lapertek-*.tar.gz build/windows-zip/lapertek-*.zip build/web/lapertek-*.zip \
         /kiadas/ki/
     exit 0
 fi
@@ -84,7 +85,9 @@ forras=$(echo "$nevek" | grep -E '^lapertek-[0-9]+\.[0-9]+\.[0-9]+\.tar\.gz$' ||
 v=${forras#lapertek-}
 v=${v%.tar.gz}
 for minta in "lapertek_$v-*.dsc" "lapertek_$v-*.debian.tar.xz" "lapertek_$v-*_*.buildinfo" \
-    "lapertek_$v-*_*.deb" "lapertek-$v-linux-*.tar.gz" "lapertek-$v-linux-*.toolchain" \
+    "lapertek_$v-*_*.deb" "lapertek-$v-linux-x86_64.tar.gz" "lapertek-$v-linux-x86_64.toolchain" \
+    "lapertek-$v-linux-aarch64.tar.gz" "lapertek-$v-linux-armhf.tar.gz" \
+    "lapertek-$v-linux-armel.tar.gz" \
     "lapertek-$v-win64.zip" "lapertek-$v-win64.toolchain" "lapertek-$v-web.zip" \
     "lapertek-$v-web.toolchain"; do
     # shellcheck disable=SC2254 # the pattern is meant
