@@ -29,29 +29,32 @@ cp -r "$keszlet" build/kiadas
 # The set taken with Debian's tools, in a directory that holds only the set.
 lepes "the set, with Debian's tools"
 cp -r "$keszlet" "$tmp/keszlet"
-cd "$tmp/keszlet"
-dsc=$(egyetlen 'lapertek_*.dsc')
-buildinfo=$(egyetlen 'lapertek_*.buildinfo')
-# Every file that the .buildinfo names is in the set.
-sed -n '/^Checksums-Sha256:/,/^[^ ]/s/^ [0-9a-f]\{64\} [0-9]* \(.*\)$/\1/p' "$buildinfo" |
-    while read -r fajl; do
-        [ -f "$fajl" ] || { echo "$buildinfo names $fajl, which the set does not hold"; exit 1; }
-        echo "$buildinfo names $fajl: in the set"
+# In a subshell, so that the check ends where it began.
+(
+    cd "$tmp/keszlet"
+    dsc=$(egyetlen 'lapertek_*.dsc')
+    buildinfo=$(egyetlen 'lapertek_*.buildinfo')
+    # Every file that the .buildinfo names is in the set.
+    sed -n '/^Checksums-Sha256:/,/^[^ ]/s/^ [0-9a-f]\{64\} [0-9]* \(.*\)$/\1/p' "$buildinfo" |
+        while read -r fajl; do
+            [ -f "$fajl" ] || { echo "$buildinfo names $fajl, which the set does not hold"; exit 1; }
+            echo "$buildinfo names $fajl: in the set"
+        done
+    # Unpacked twice: once to build, once to pack again as it was unpacked.
+    naplozva dpkg-source-x.log dpkg-source -x "$dsc" forras
+    naplozva dpkg-source-x2.log dpkg-source -x "$dsc" tiszta
+    echo "dpkg-source -x $dsc: unpacked"
+    # dpkg-buildpackage there makes the set's packages, byte for byte.
+    naplozva dpkg-buildpackage.log ahol forras dpkg-buildpackage -us -uc
+    for csomag in lapertek_*.deb lapertek-dbgsym_*.deb lapertek_*.debian.tar.xz lapertek_*.dsc; do
+        cmp "$csomag" "$keszlet/$csomag"
+        echo "rebuilt from the unpacked source package, the same bytes: $csomag"
     done
-# Unpacked twice: once to build, once to pack again as it was unpacked.
-naplozva dpkg-source-x.log dpkg-source -x "$dsc" forras
-naplozva dpkg-source-x2.log dpkg-source -x "$dsc" tiszta
-echo "dpkg-source -x $dsc: unpacked"
-# dpkg-buildpackage there makes the set's packages, byte for byte.
-naplozva dpkg-buildpackage.log ahol forras dpkg-buildpackage -us -uc
-for csomag in lapertek_*.deb lapertek-dbgsym_*.deb lapertek_*.debian.tar.xz lapertek_*.dsc; do
-    cmp "$csomag" "$keszlet/$csomag"
-    echo "rebuilt from the unpacked source package, the same bytes: $csomag"
-done
-# dpkg-source -b of the unpacked source makes the set's .debian.tar.xz again.
-rm lapertek_*.debian.tar.xz lapertek_*.dsc
-naplozva dpkg-source-b.log dpkg-source -b tiszta
-for csomag in lapertek_*.debian.tar.xz lapertek_*.dsc; do
-    cmp "$csomag" "$keszlet/$csomag"
-    echo "dpkg-source -b of the unpacked source, the same bytes: $csomag"
-done
+    # dpkg-source -b of the unpacked source makes the set's .debian.tar.xz again.
+    rm lapertek_*.debian.tar.xz lapertek_*.dsc
+    naplozva dpkg-source-b.log dpkg-source -b tiszta
+    for csomag in lapertek_*.debian.tar.xz lapertek_*.dsc; do
+        cmp "$csomag" "$keszlet/$csomag"
+        echo "dpkg-source -b of the unpacked source, the same bytes: $csomag"
+    done
+)
