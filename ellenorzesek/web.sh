@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Proves: web: the program in WebAssembly, its golden cases under node, the web zip's page in Chromium
-# Tools: cmake make groff emcc node npm python3 strip-nondeterminism bsdtar markdown_py rsvg-convert git
-# Packages: cmake make groff-base po4a emscripten nodejs npm chromium fonts-dejavu-core python3 strip-nondeterminism libarchive-tools python3-markdown librsvg2-bin git
+# Tools: cmake make groff emcc node npm python3 strip-nondeterminism bsdtar markdown_py rsvg-convert git curl
+# Packages: cmake make groff-base po4a emscripten nodejs npm chromium fonts-dejavu-core python3 strip-nondeterminism libarchive-tools python3-markdown librsvg2-bin git curl
 # Job: packages
 # Container: --privileged --shm-size=2g
 # shellcheck source=ellenorzesek/kozos/keret.sh
@@ -67,3 +67,13 @@ node tests/bongeszo/oldal_teszt.js "$tmp/$felso" "$tmp/esetek" "$naplok/kepek" \
     "$tmp/kovetkezo-oldal/lapertek-$kovetkezo-web"
 kepek=("$naplok"/kepek/*.png)
 echo "screenshots, for a person to look at: ${#kepek[@]} in ${naplok#"$PWD"/}/kepek"
+
+# The pages job's steps, as far as they run here: the site unpacked for Pages from the zip, served
+# at an address, fetched back byte for byte and every card tapped there.
+lepes "the pages job's site, served at an address"
+bash .ci/oldal.sh kicsomagol "$tmp/pages"
+python3 -u -m http.server 0 -b 127.0.0.1 -d "$tmp/pages" >"$tmp/http.log" 2>&1 &
+visszavonasok+=("kill $!")
+for _ in $(seq 50); do grep -q 'port [0-9]' "$tmp/http.log" && break; sleep 0.1; done
+port=$(sed -n 's/.*port \([0-9]*\).*/\1/p' "$tmp/http.log" | head -n 1)
+bash .ci/oldal.sh ellenoriz "$tmp/pages" "http://127.0.0.1:$port/"
