@@ -33,14 +33,5 @@ fi
 echo "built with CMAKE_BUILD_TYPE=None and Arch's CXXFLAGS"
 
 # The install's layout, the licence in /usr/share/licenses only, the pages compressed.
-vart=$(for fajl in "${telepitett[@]}"; do echo "usr/$fajl"; done |
-    sed 's|^usr/share/doc/lapertek/LICENSE$|usr/share/licenses/lapertek/LICENSE|;
-        s|^\(usr/share/man/.*\.6\)$|\1.gz|' | sort)
-kapott=$(tar -tzf "$hol/lapertek-$verzio-1-$(uname -m).pkg.tar.gz" | grep -v '/$' |
-    grep -v '^\.' | sort)
-if [ "$kapott" != "$vart" ]; then
-    echo "the package holds other files than the install's layout:"
-    diff <(echo "$vart") <(echo "$kapott") || true
-    exit 1
-fi
-echo "the package holds the install's layout, the licence once: $(echo "$kapott" | wc -l) files"
+tar -tzf "$hol/lapertek-$verzio-1-$(uname -m).pkg.tar.gz" | grep -v '/$' | grep -v '^\.' |
+    csomag_elrendezese "Arch's package" usr/share/licenses/lapertek .gz

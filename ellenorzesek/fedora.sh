@@ -22,16 +22,8 @@ grep -q 'redhat-linux-build' "$naplok/rpmbuild.log" || { echo "no build tree red
 
 rpm_fajl=$tmp/rpm/RPMS/$(uname -m)/lapertek-$verzio-1.$(uname -m).rpm
 # The install's layout, the licence where %license puts it in place of the documents' folder.
-vart=$(for fajl in "${telepitett[@]}"; do echo "/usr/$fajl"; done |
-    sed 's|^/usr/share/doc/lapertek/LICENSE$|/usr/share/licenses/lapertek/LICENSE|' | sort)
-kapott=$(rpm -qlp --noartifact "$rpm_fajl" 2>/dev/null |
-    grep -v '^/usr/share/\(doc\|licenses\)/lapertek$' | sort)
-if [ "$kapott" != "$vart" ]; then
-    echo "the package holds other files than the install's layout:"
-    diff <(echo "$vart") <(echo "$kapott") || true
-    exit 1
-fi
-echo "the package holds the install's layout, the licence by %license: $(echo "$kapott" | wc -l) files"
+rpm -qlp --noartifact "$rpm_fajl" 2>/dev/null | grep -v '^/usr/share/\(doc\|licenses\)/lapertek$' |
+    csomag_elrendezese "Fedora's package" usr/share/licenses/lapertek ""
 nyelvek=$(rpm -qp --qf '[%{FILENAMES} %{FILELANGS}\n]' "$rpm_fajl" 2>/dev/null | grep man)
 grep -qx '/usr/share/man/hu/man6/lapertek.6[.a-z]* hu' <<<"$nyelvek" || {
     echo "%find_lang did not mark the Hungarian manual page: $nyelvek"

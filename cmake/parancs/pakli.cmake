@@ -119,42 +119,36 @@ foreach(fajl README.md README.hu.md)
     ir("${fajl}")
 endforeach()
 
-# The manual's table: .B S, then "name, points".
-file(READ "${forras}/doc/lapertek.6.in" tartalom)
-string(REGEX MATCHALL "\n\\.B .\n[^\n]*, [0-9]+\n" sorok "${tartalom}")
-set(talalt "")
-foreach(sor IN LISTS sorok)
-    string(REGEX MATCH "^\n\\.B (.)\n([^\n]*, )[0-9]+\n$" _ "${sor}")
-    list(APPEND talalt "${CMAKE_MATCH_1}")
-    if(DEFINED ertek_${CMAKE_MATCH_1})
-        string(REPLACE "${sor}"
-            "\n.B ${CMAKE_MATCH_1}\n${CMAKE_MATCH_2}${ertek_${CMAKE_MATCH_1}}\n" tartalom
-            "${tartalom}")
-    endif()
-endforeach()
-sorrend(doc/lapertek.6.in "${talalt}")
-peldak()
-ir(doc/lapertek.6.in)
+# In document FAJL, in each row that matches SOR, whose card is group 1 of JEL, replaces what
+# matches MIT by MIRE, in which @ stands for that card's ${ELOTAG}SYMBOL (ertek_ its points,
+# nev_ its name); then names the document if its cards are not the program's.
+function(atir fajl sor jel mit mire elotag)
+    file(READ "${forras}/${fajl}" tartalom)
+    string(REGEX MATCHALL "${sor}" sorok "${tartalom}")
+    set(talalt "")
+    foreach(egy IN LISTS sorok)
+        string(REGEX MATCH "${jel}" _ "${egy}")
+        set(kartya "${CMAKE_MATCH_1}")
+        list(APPEND talalt "${kartya}")
+        if(DEFINED ${elotag}${kartya})
+            string(REPLACE "@" "${${elotag}${kartya}}" csere "${mire}")
+            string(REGEX REPLACE "${mit}" "${csere}" uj "${egy}")
+            string(REPLACE "${egy}" "${uj}" tartalom "${tartalom}")
+        endif()
+    endforeach()
+    sorrend("${fajl}" "${talalt}")
+    set(hibak "${hibak}" PARENT_SCOPE)
+    peldak()
+    ir("${fajl}")
+endfunction()
 
+# The manual's table: .B S, then "name, points".
+atir(doc/lapertek.6.in "\n\\.B .\n[^\n]*, [0-9]+\n" "^\n\\.B (.)\n" ", [0-9]+\n$" ", @\n" ertek_)
 # Its translation: the entry B<S>, then the entry "name, points", both its msgid and msgstr.
-file(READ "${forras}/doc/po/hu.po" tartalom)
 set(bejegyzes "msgid \"B<.>\"\nmsgstr \"B<.>\"\n\n(#[^\n]*\n)*")
 string(APPEND bejegyzes "msgid \"[^\"\n]*, [0-9]+\"\nmsgstr \"[^\"\n]*, [0-9]+\"\n")
-string(REGEX MATCHALL "${bejegyzes}" sorok "${tartalom}")
-set(talalt "")
-foreach(sor IN LISTS sorok)
-    string(REGEX MATCH "^msgid \"B<(.)>" _ "${sor}")
-    set(kartya "${CMAKE_MATCH_1}")
-    list(APPEND talalt "${kartya}")
-    if(DEFINED ertek_${kartya})
-        string(REGEX REPLACE "(msg(id|str) \"[^\"\n]*, )[0-9]+\"" "\\1${ertek_${kartya}}\""
-            uj "${sor}")
-        string(REPLACE "${sor}" "${uj}" tartalom "${tartalom}")
-    endif()
-endforeach()
-sorrend(doc/po/hu.po "${talalt}")
-peldak()
-ir(doc/po/hu.po)
+atir(doc/po/hu.po "${bejegyzes}" "^msgid \"B<(.)>" "(msg(id|str) \"[^\"\n]*, )[0-9]+\"" "\\1@\""
+    ertek_)
 
 # Debian's description names the symbols in parentheses.
 file(READ "${forras}/debian/control" tartalom)
@@ -168,24 +162,12 @@ else()
 endif()
 ir(debian/control)
 
-# The page's cards: each button's symbol, and its name as README.hu.md gives it.
-file(READ "${forras}/web/index.html.in" tartalom)
+# The page's cards: each button's symbol, and its name as README.hu.md gives it; the page shows
+# no points, and no example.
 set(gomb "<button type=\"button\" value=\"(.)\"><span class=\"jel\">.</span> ")
 string(APPEND gomb "<span class=\"nev\">[^<]*</span></button>")
-string(REGEX MATCHALL "${gomb}" sorok "${tartalom}")
-set(talalt "")
-foreach(sor IN LISTS sorok)
-    string(REGEX MATCH "${gomb}" _ "${sor}")
-    set(kartya "${CMAKE_MATCH_1}")
-    list(APPEND talalt "${kartya}")
-    if(DEFINED nev_${kartya})
-        string(REGEX REPLACE "<span class=\"nev\">[^<]*<" "<span class=\"nev\">${nev_${kartya}}<"
-            uj "${sor}")
-        string(REPLACE "${sor}" "${uj}" tartalom "${tartalom}")
-    endif()
-endforeach()
-sorrend(web/index.html.in "${talalt}")
-ir(web/index.html.in)
+atir(web/index.html.in "${gomb}" "${gomb}" "<span class=\"nev\">[^<]*<" "<span class=\"nev\">@<"
+    nev_)
 
 if(hibak)
     message(FATAL_ERROR "decks that this script cannot write:${hibak}\n"

@@ -58,3 +58,20 @@ megerositett() {
 telepitett=(bin/lapertek share/man/man6/lapertek.6 share/man/hu/man6/lapertek.6
     share/doc/lapertek/README.md share/doc/lapertek/README.hu.md share/doc/lapertek/CHANGELOG.md
     share/doc/lapertek/LICENSE)
+
+# Fails unless the files that a distribution's package $1 holds, on standard input, one a line,
+# are the install's layout under /usr, its licence where that distribution puts licences ($2),
+# each manual page with suffix $3 (.gz where the pages are compressed).
+csomag_elrendezese() {
+    local vart kapott
+    vart=$(for fajl in "${telepitett[@]}"; do echo "usr/$fajl"; done |
+        sed "s|^usr/share/doc/lapertek/LICENSE\$|$2/LICENSE|; s|^\\(usr/share/man/.*\\.6\\)\$|\\1$3|" |
+        sort)
+    kapott=$(sed 's|^/||' | sort)
+    if [ "$kapott" != "$vart" ]; then
+        echo "$1 holds other files than the install's layout:"
+        diff <(echo "$vart") <(echo "$kapott") || true
+        exit 1
+    fi
+    echo "$1 holds the install's layout, the licence in $2: $(echo "$kapott" | wc -l) files"
+}
