@@ -13,6 +13,11 @@ endif()
 # The files of the build: the compiler and what it runs, the runtimes that a static link takes,
 # CMake, and the tools that pack and normalise.
 set(fajlok "${CMAKE_CXX_COMPILER}" "${CMAKE_COMMAND}" "${CMAKE_ROOT}/Modules/CPack.cmake")
+# The compiler by the name that the build calls, a link that a package of its own may hold
+# (g++-aarch64-linux-gnu's aarch64-linux-gnu-g++), as well as the program that it leads to.
+execute_process(COMMAND "${DPKG_QUERY}" -S "${CMAKE_CXX_COMPILER}" OUTPUT_VARIABLE sor
+    ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REGEX REPLACE "[:,].*" "" fordito_csomag "${sor}")
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     foreach(program IN ITEMS cc1plus as ld)
         execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-prog-name=${program}
@@ -83,6 +88,9 @@ foreach(fajl IN LISTS fajlok)
     endif()
     list(APPEND csomagok "${csomag}")
 endforeach()
+if(fordito_csomag)
+    list(APPEND csomagok "${fordito_csomag}")
+endif()
 list(REMOVE_DUPLICATES csomagok)
 # emscripten runs what it depends on directly: clang, lld, binaryen, node and python.
 set(mind "${csomagok}")
