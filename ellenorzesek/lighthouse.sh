@@ -16,5 +16,10 @@ zip=$(egyetlen "build/web/lapertek-$verzio-web.zip")
 # It is 12.2: the later ones take a trace engine that asks for packages as "latest", which npm ci
 # refuses once a newer one is published, and which Debian 13's npm 9 cannot read at all.
 naplozva npm.log ahol tests/lighthouse npm ci --ignore-scripts --no-audit --no-fund
-node tests/lighthouse/lighthouse.js "$tmp/$(basename "$zip" .zip)" "$naplok"
+# A node that can require() an ES module is run as Debian 12's node 18 runs, which cannot.
+kapcsolo=()
+if node --no-experimental-require-module -e 0 2>/dev/null; then
+    kapcsolo=(--no-experimental-require-module)
+fi
+node "${kapcsolo[@]}" tests/lighthouse/lighthouse.js "$tmp/$(basename "$zip" .zip)" "$naplok"
 echo "Lighthouse's report, for a person to look at: ${naplok#"$PWD"/}/lighthouse.html"

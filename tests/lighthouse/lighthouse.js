@@ -6,14 +6,15 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const chromeLauncher = require('chrome-launcher');
 const { indit } = require('../bongeszo/kiszolgalo');
 
 const [oldal, hova] = process.argv.slice(2).map((ut) => path.resolve(ut));
 const kategoriak = ['accessibility', 'best-practices', 'seo'];
 
 (async () => {
+  // Both are ES modules, which node 18 (Debian 12's) loads only by import().
   const lighthouse = (await import('lighthouse')).default;
+  const chromeLauncher = await import('chrome-launcher');
   const kiszolgalo = await indit(oldal);
   // As the browser test starts it, without the services that would call hosts this machine cannot
   // reach; Chromium refuses to start as root without --no-sandbox.
