@@ -151,14 +151,15 @@ for nev in $nevek; do
     if [ "$(sha256sum <"$tmp/ki/$nev")" = "$(grep " $nev\$" SHA256SUMS | cut -d' ' -f1)  -" ]; then
         echo "$nev: the same bytes"
         if [ -s "$elteres" ]; then
-            echo "  note: with $(wc -l <"$elteres") toolchain packages other than $rekord records:"
+            echo "  note: its toolchain differed from what $rekord records, in these packages:"
             sed 's/^/    /' "$elteres"
         fi
     else
         statusz=1
         echo "$nev: DIFFERENT bytes"
         if [ -s "$elteres" ]; then
-            echo "  likely cause: $(wc -l <"$elteres") toolchain packages other than $rekord records:"
+            echo "  likely cause: its toolchain differed from what $rekord records, in these" \
+                "packages:"
             sed 's/^/    /' "$elteres"
         else
             echo "  with the toolchain that $rekord records"
