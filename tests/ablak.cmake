@@ -1,3 +1,6 @@
+# The Windows build in a terminal under wine, typed at through tmux: included by
+# tests/CMakeLists.txt where wine is the emulator.
+
 # Registers test ablak.NAME: konzol.sh with the arguments after NAME (empty ones kept), run
 # beside the exe.
 function(ablak_teszt nev mod billentyuk valasz statusz)
