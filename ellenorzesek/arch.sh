@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Proves: arch: makepkg as an unprivileged user, with Arch's flags and CMAKE_BUILD_TYPE=None, builds, checks and packages the source archive, licence in /usr/share/licenses
+# Proves: arch: makepkg as nobody, with Arch's flags and CMAKE_BUILD_TYPE=None, builds, checks and packages the source archive
 # Tools: makepkg bsdtar fakeroot runuser cmake g++ git
 # Packages: makepkg libarchive-tools fakeroot util-linux build-essential cmake libgtest-dev strace groff-base po4a git
 # Job: native builds and their tests

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Proves: attaching: the release job's script puts every file of a set on the tag's release, makes the release where there is none, attaches again on a second run, and fails where the release then differs
+# Proves: attaching: the release job's script puts a set on the tag's release, makes it where there is none, again on a re-run
 # Tools: curl python3
 # Packages: curl python3
 # Job: sources and history

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Proves: fedora: rpmbuild with Fedora's flags and macros builds, tests and packages the source archive, licence by %license, Hungarian page by %find_lang, sources by debugedit
+# Proves: fedora: rpmbuild with Fedora's flags and macros: %ctest, %license, %find_lang, and the sources that debugedit finds
 # Tools: rpmbuild rpm find-debuginfo eu-strip cpio cmake g++ git
 # Packages: rpm debugedit elfutils cpio build-essential cmake libgtest-dev strace groff-base po4a git
 # Job: native builds and their tests

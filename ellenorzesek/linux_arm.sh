@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Proves: linux_arm: the static archives for aarch64, armhf and armel, hardened, with notices; each program answers every golden case under qemu-user on its oldest processor
+# Proves: linux_arm: the static archives for aarch64, armhf and armel, hardened, with notices; every golden case under qemu-user
 # Tools: cmake aarch64-linux-gnu-g++ arm-linux-gnueabihf-g++ arm-linux-gnueabi-g++ aarch64-linux-gnu-objdump qemu-aarch64 qemu-arm readelf nm bsdtar dpkg-query strace git
 # Packages: cmake g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-arm-linux-gnueabi binutils-aarch64-linux-gnu binutils qemu-user libarchive-tools groff-base po4a strace git
 # Job: packages

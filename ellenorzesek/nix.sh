@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Proves: nix: a build as Nix's stdenv makes it, the source read-only, no HOME, no git, no network, SOURCE_DATE_EPOCH of 1980, builds, tests and installs into a store path
+# Proves: nix: a build as Nix's stdenv makes it (read-only source, no HOME, git or network, 1980) into a store path
 # Tools: cmake g++ make ctest unshare git
 # Packages: build-essential cmake libgtest-dev strace groff-base po4a util-linux git
 # Job: packages
