@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Proves: arch: makepkg as nobody, with Arch's flags and CMAKE_BUILD_TYPE=None, builds, checks and packages the source archive
-# Tools: makepkg bsdtar fakeroot runuser cmake g++ git
-# Packages: makepkg libarchive-tools fakeroot util-linux build-essential cmake libgtest-dev strace groff-base po4a git
+# Tools: makepkg pacman bsdtar fakeroot runuser cmake g++ git
+# Packages: makepkg pacman-package-manager libarchive-tools fakeroot util-linux build-essential cmake libgtest-dev strace groff-base po4a git
 # Job: native builds and their tests
 # shellcheck source=ellenorzesek/kozos/keret.sh
 . "$(dirname "$0")/kozos/keret.sh"
