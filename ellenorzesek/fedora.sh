@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Proves: fedora: rpmbuild with Fedora's flags and macros: %ctest, %license, %find_lang, and the sources that debugedit finds
-# Tools: rpmbuild rpm find-debuginfo eu-strip cpio cmake g++ git
-# Packages: rpm debugedit elfutils cpio build-essential cmake libgtest-dev strace groff-base po4a git
+# Tools: rpmbuild file rpm find-debuginfo eu-strip cpio cmake g++ git
+# Packages: rpm file debugedit elfutils cpio build-essential cmake libgtest-dev strace groff-base po4a git
 # Job: native builds and their tests
 # shellcheck source=ellenorzesek/kozos/keret.sh
 . "$(dirname "$0")/kozos/keret.sh"
