@@ -22,8 +22,11 @@ grep -q 'redhat-linux-build' "$naplok/rpmbuild.log" || { echo "no build tree red
 
 rpm_fajl=$tmp/rpm/RPMS/$(uname -m)/lapertek-$verzio-1.$(uname -m).rpm
 # The install's layout, the licence where %license puts it in place of the documents' folder.
-rpm -qlp --noartifact "$rpm_fajl" 2>/dev/null | grep -v '^/usr/share/\(doc\|licenses\)/lapertek$' |
-    csomag_elrendezese "Fedora's package" usr/share/licenses/lapertek ""
+# Debian 13's rpm compresses the manual pages, as Fedora's does; Debian 12's does not.
+fajlok=$(rpm -qlp --noartifact "$rpm_fajl" 2>/dev/null | grep -v '^/usr/share/\(doc\|licenses\)/lapertek$')
+utotag=''
+grep -q '/lapertek\.6\.gz$' <<<"$fajlok" && utotag=.gz
+csomag_elrendezese "Fedora's package" usr/share/licenses/lapertek "$utotag" <<<"$fajlok"
 nyelvek=$(rpm -qp --qf '[%{FILENAMES} %{FILELANGS}\n]' "$rpm_fajl" 2>/dev/null | grep man)
 grep -qx '/usr/share/man/hu/man6/lapertek.6[.a-z]* hu' <<<"$nyelvek" || {
     echo "%find_lang did not mark the Hungarian manual page: $nyelvek"
