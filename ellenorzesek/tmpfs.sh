@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Proves: tmpfs: every package again from a git tree on another file system, by another user
-# Tools: findmnt dpkg-buildpackage x86_64-w64-mingw32-g++-posix emcc git stat cmake
-# Packages: util-linux dpkg-dev debhelper git cmake g++-mingw-w64-x86-64-posix emscripten strip-nondeterminism groff-base po4a python3-markdown librsvg2-bin pandoc tzdata
+# Tools: findmnt dpkg-buildpackage x86_64-w64-mingw32-g++-posix emcc git stat cmake aarch64-linux-gnu-g++ arm-linux-gnueabihf-g++ arm-linux-gnueabi-g++
+# Packages: util-linux dpkg-dev debhelper git cmake g++-mingw-w64-x86-64-posix emscripten strip-nondeterminism groff-base po4a python3-markdown librsvg2-bin pandoc tzdata g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-arm-linux-gnueabi
 # After: kiadas
 # Job: packages
 # Container: --privileged --shm-size=2g
@@ -47,7 +47,9 @@ fi
     DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b >"$1/deb.log" 2>&1 ||
         { tail -n 40 "$1/deb.log"; exit 1; }
     cmake --workflow --preset windows-zip >/dev/null
-    cmake --workflow --preset linux >/dev/null
+    for preset in linux linux-aarch64 linux-armhf linux-armel; do
+        cmake --workflow --preset "$preset" >/dev/null
+    done
     cmake --workflow --preset web >/dev/null
     cmake -P cmake/parancs/forras_archivum.cmake >/dev/null' bash "$hol"
 cp "$hol/deb.log" "$naplok/deb.log"
@@ -61,7 +63,16 @@ for csomag in build/kiadas/*; do
     *.deb) masik=$hol/$(basename "$csomag") ;;
     *-win64.zip) masik=$hol/lapertek/build/windows-zip/$(basename "$csomag") ;;
     *-web.zip) masik=$hol/lapertek/build/web/$(basename "$csomag") ;;
-    *-linux-*.tar.gz) masik=$hol/lapertek/build/linux/$(basename "$csomag") ;;
+    *-linux-x86_64.tar.gz) masik=$hol/lapertek/build/linux/$(basename "$csomag") ;;
+    *-linux-*.tar.gz)
+        gep=${csomag##*-linux-}
+        masik=$hol/lapertek/build/linux-${gep%.tar.gz}/$(basename "$csomag")
+        ;;
+    # The Debian source package's .orig.tar.gz is the source archive.
+    *_*.orig.tar.gz)
+        masik=$(basename "$csomag" .orig.tar.gz)
+        masik=$hol/lapertek/build/forras/${masik/_/-}.tar.gz
+        ;;
     *.tar.gz) masik=$hol/lapertek/build/forras/$(basename "$csomag") ;;
     *) continue ;;
     esac
