@@ -86,42 +86,11 @@ function(ir fajl)
     file(WRITE "${CEL}/${fajl}" "${tartalom}")
 endfunction()
 
-# README's tables: | `S` | name | points |, the points aligned as they stand.
-foreach(fajl README.md README.hu.md)
-    file(READ "${forras}/${fajl}" tartalom)
-    string(REGEX MATCHALL "\n\\| `.` +\\|[^|\n]*\\| [0-9]+ *\\|" sorok "${tartalom}")
-    set(talalt "")
-    foreach(sor IN LISTS sorok)
-        string(REGEX MATCH "^(\n\\| `(.)` +\\|[^|\n]*\\| )([0-9]+ *)\\|$" _ "${sor}")
-        set(kartya "${CMAKE_MATCH_2}")
-        list(APPEND talalt "${kartya}")
-        if(DEFINED ertek_${kartya})
-            string(LENGTH "${CMAKE_MATCH_3}" szeles)
-            string(LENGTH "${ertek_${kartya}}" hossz)
-            math(EXPR szeles "${szeles} - 1")
-            if(hossz GREATER szeles)
-                set(szeles ${hossz})
-            endif()
-            math(EXPR szokoz "${szeles} - ${hossz} + 1")
-            string(REPEAT " " ${szokoz} kitoltes)
-            string(REPLACE "${sor}" "${CMAKE_MATCH_1}${ertek_${kartya}}${kitoltes}|" tartalom
-                "${tartalom}")
-        endif()
-    endforeach()
-    sorrend("${fajl}" "${talalt}")
-    if(fajl STREQUAL "README.hu.md")
-        foreach(sor IN LISTS sorok)
-            string(REGEX MATCH "^\n\\| `(.)` +\\| *([^|\n]*[^ |\n]) *\\|" _ "${sor}")
-            set(nev_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
-        endforeach()
-    endif()
-    peldak()
-    ir("${fajl}")
-endforeach()
-
 # In document FAJL, in each row that matches SOR, whose card is group 1 of JEL, replaces what
 # matches MIT by MIRE, in which @ stands for that card's ${ELOTAG}SYMBOL (ertek_ its points,
-# nev_ its name); then names the document if its cards are not the program's.
+# nev_ its name); then names the document if its cards are not the program's. With a seventh
+# argument, igazit, a replacement shorter than what it replaces is padded with blanks before
+# its last character, so that a table's column keeps its width.
 function(atir fajl sor jel mit mire elotag)
     file(READ "${forras}/${fajl}" tartalom)
     string(REGEX MATCHALL "${sor}" sorok "${tartalom}")
@@ -132,6 +101,19 @@ function(atir fajl sor jel mit mire elotag)
         list(APPEND talalt "${kartya}")
         if(DEFINED ${elotag}${kartya})
             string(REPLACE "@" "${${elotag}${kartya}}" csere "${mire}")
+            if(ARGV6 STREQUAL "igazit")
+                string(REGEX MATCH "${mit}" regi "${egy}")
+                string(LENGTH "${regi}" szeles)
+                string(LENGTH "${csere}" hossz)
+                if(hossz LESS szeles)
+                    math(EXPR utolso "${hossz} - 1")
+                    math(EXPR hiany "${szeles} - ${hossz}")
+                    string(SUBSTRING "${csere}" 0 ${utolso} eleje)
+                    string(SUBSTRING "${csere}" ${utolso} 1 vege)
+                    string(REPEAT " " ${hiany} kitoltes)
+                    set(csere "${eleje}${kitoltes}${vege}")
+                endif()
+            endif()
             string(REGEX REPLACE "${mit}" "${csere}" uj "${egy}")
             string(REPLACE "${egy}" "${uj}" tartalom "${tartalom}")
         endif()
@@ -141,6 +123,21 @@ function(atir fajl sor jel mit mire elotag)
     peldak()
     ir("${fajl}")
 endfunction()
+
+# README's tables: | `S` | name | points |. The players' guide's table names the cards as the page
+# names them.
+set(tablasor "\n\\| `.` +\\|[^|\n]*\\| [0-9]+ *\\|")
+file(READ "${forras}/README.hu.md" tartalom)
+string(REGEX MATCHALL "${tablasor}" sorok "${tartalom}")
+foreach(sor IN LISTS sorok)
+    string(REGEX MATCH "^\n\\| `(.)` +\\| *([^|\n]*[^ |\n]) *\\|" _ "${sor}")
+    set(nev_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+endforeach()
+
+# Their points, with at least one blank after them, the column as wide as it stands.
+foreach(fajl README.md README.hu.md)
+    atir("${fajl}" "${tablasor}" "^\n\\| `(.)`" "[0-9]+ *\\|$" "@ |" ertek_ igazit)
+endforeach()
 
 # The manual's table: .B S, then "name, points".
 atir(doc/lapertek.6.in "\n\\.B .\n[^\n]*, [0-9]+\n" "^\n\\.B (.)\n" ", [0-9]+\n$" ", @\n" ertek_)
