@@ -8,19 +8,15 @@
 
 # The deck is written from the program's table by one command; a document is stale where what it
 # writes differs from the tree.
-fajlok=(README.md README.hu.md doc/lapertek.6.in doc/po/hu.po debian/control web/index.html.in)
-for fajl in "${fajlok[@]}"; do
-    mkdir -p "$tmp/uj/$(dirname "$fajl")"
-done
 cmake -D "CEL=$tmp/uj" -P cmake/parancs/pakli.cmake
 elavult=()
-for fajl in "${fajlok[@]}"; do
+while read -r fajl; do
     if diff -u "$fajl" "$tmp/uj/$fajl"; then
         echo "$fajl: the program's deck"
     else
         elavult+=("$fajl")
     fi
-done
+done < <(cd "$tmp/uj" && find . -type f | sed 's|^\./||' | sort)
 if [ ${#elavult[@]} -gt 0 ]; then
     echo "stale: ${elavult[*]}; cmake -P cmake/parancs/pakli.cmake writes the program's deck"
     exit 1
