@@ -17,8 +17,7 @@ bejegyzesek_rendben "$archivum" 0/0 "$kiadasi_ido" bin/lapertek
 felso=$(basename "$archivum" .tar.gz)
 tar -xzf "$archivum" -C "$tmp"
 vannak "$tmp/$felso" "${telepitett[@]}" share/doc/lapertek/NOTICES
-glibc=$(dpkg-query -W -f='${source:Package}, version ${source:Version}' \
-    "$(dpkg-query -S "$(readlink -f "$(g++ -print-file-name=libc.a)")" | cut -d: -f1-2)")
+glibc=$(libc_forrasa g++)
 kozlemenyek_rendben "$tmp/$felso/share/doc/lapertek/NOTICES" "GCC RUNTIME LIBRARY EXCEPTION" \
     "GNU C Library" "source package $glibc" "lapertek-$verzio.tar.gz" \
     "GNU LESSER GENERAL PUBLIC LICENSE" "Version 2.1, February 1999"

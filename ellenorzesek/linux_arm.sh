@@ -31,9 +31,7 @@ for sor in "aarch64|aarch64-linux-gnu|qemu-aarch64 -cpu cortex-a53" \
     vannak "$tmp/$felso" "${telepitett[@]}" share/doc/lapertek/NOTICES
     vannak "build/linux-$gep" "$felso.toolchain"
     # Its own C library's source, which for a cross toolchain is Debian's cross-toolchain-base.
-    libc=$(readlink -f "$("$fordito-g++" -print-file-name=libc.a)")
-    glibc=$(dpkg-query -W -f='${source:Package}, version ${source:Version}' \
-        "$(dpkg-query -S "$libc" | sed 's/: .*//')")
+    glibc=$(libc_forrasa "$fordito-g++")
     kozlemenyek_rendben "$tmp/$felso/share/doc/lapertek/NOTICES" "GNU C Library" \
         "source package $glibc" "GCC RUNTIME LIBRARY EXCEPTION" "lapertek-$verzio.tar.gz"
     program=$tmp/$felso/bin/lapertek

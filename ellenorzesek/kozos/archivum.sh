@@ -75,3 +75,10 @@ csomag_elrendezese() {
     fi
     echo "$1 holds the install's layout, the licence in $2: $(echo "$kapott" | wc -l) files"
 }
+
+# The source package and version of the C library that compiler $1 links statically, as NOTICES
+# must name them.
+libc_forrasa() {
+    dpkg-query -W -f='${source:Package}, version ${source:Version}' \
+        "$(dpkg-query -S "$(readlink -f "$("$1" -print-file-name=libc.a)")" | sed 's/: .*//')"
+}
