@@ -27,7 +27,7 @@ const median = (szamok) => {
   const html = fs.readFileSync(path.join(oldal, 'index.html'), 'utf8')
     .replace(/<link rel="(manifest|icon|apple-touch-icon|preload)"[^>]*>\n/g, '')
     .replace('href="noscript.css"', 'href="../noscript.css"')
-    .replace(/(<script src="[^"]*" (async|defer)><\/script>\n)+/,
+    .replace(/(<script src="[^"]*"[^>]*><\/script>\n)+/,
       '<script src="pakli.js" defer></script>\n<script src="valtozat.js" defer></script>\n')
     .replace("script-src 'self' 'wasm-unsafe-eval'", "script-src 'self'")
     .replace('href="stilus.css"', 'href="../stilus.css"');

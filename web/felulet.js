@@ -3,22 +3,63 @@
 // the program, shown as a console shows it, and its answer is told to a screen reader as well.
 /* global lapertek_futasok */
 (() => {
+  // The page's script runs: the note that says otherwise, by the stylesheet alone, stays hidden.
+  document.documentElement.classList.add('fut');
   const konzol = document.getElementById('konzol');
   const valasz = document.getElementById('valasz');
+  const allapot = document.getElementById('allapot');
   const urlap = document.getElementById('kerdes');
   const mezo = document.getElementById('lap');
   const kartyak = document.querySelectorAll('#kartyak button');
+  const kerdezok = [mezo, ...urlap.querySelectorAll('button'), ...kartyak];
   const kodolo = new TextEncoder();
   // The white space that the program skips before a card, as the C locale has it.
   const ures = (bajtok) => bajtok.every((b) => b === 32 || (b >= 9 && b <= 13));
+  // The runs that the console keeps, and how much of a query's input it shows: the program is
+  // given the whole.
+  const megtart = 50;
+  const visszhang_hossza = 200;
 
-  // A page that cannot run the program asks nothing, and says why and what to do.
-  function leall(uzenet) {
-    konzol.textContent = uzenet;
-    valasz.textContent = uzenet;
-    for (const elem of [mezo, ...urlap.querySelectorAll('button'), ...kartyak]) {
-      elem.disabled = true;
+  // Forgets this copy of the page, its worker and its cache, and loads it anew from the server,
+  // the HTTP cache's copies of its files too.
+  async function ujratolt() {
+    const elotag = `lapertek ${new URL('./', location.href).href} `;
+    const nevek = self.caches ? await caches.keys() : [];
+    await Promise.all(nevek.filter((nev) => nev.startsWith(elotag)).map((n) => caches.delete(n)));
+    const bejegyzes = await navigator.serviceWorker?.getRegistration();
+    await bejegyzes?.unregister();
+    await Promise.allSettled(['./', 'stilus.css', 'oldal.js', 'lapertek.js', 'lapertek.wasm', 'sw.js']
+      .map((fajl) => fetch(fajl, { cache: 'reload' })));
+    location.reload();
+  }
+
+  // A page that cannot run the program asks nothing, and says why and what to do, and the
+  // engine's own words after; where a reload from the server can help, it offers one.
+  let leallt = false;
+  function leall(uzenet, ok, javithato) {
+    leallt = true;
+    const teljes = ok ? `${uzenet} (Hiba: ${ok})` : uzenet;
+    const bekezdes = document.createElement('p');
+    bekezdes.className = 'uzenet';
+    bekezdes.textContent = teljes;
+    konzol.replaceChildren(bekezdes);
+    if (javithato) {
+      const gomb = document.createElement('button');
+      gomb.type = 'button';
+      gomb.textContent = 'Újratöltés a kiszolgálóról';
+      gomb.addEventListener('click', () => {
+        gomb.disabled = true;
+        ujratolt();
+      });
+      const magyarazat = document.createElement('p');
+      magyarazat.textContent = 'A gomb törli az oldal tárolt példányát, és mindent újra letölt a '
+        + 'kiszolgálóról.';
+      konzol.append(magyarazat, gomb);
     }
+    konzol.removeAttribute('aria-busy');
+    allapot.hidden = true;
+    valasz.textContent = teljes;
+    for (const elem of kerdezok) elem.disabled = true;
   }
   if (!lapertek_futasok) {
     leall('Az oldalt webkiszolgálóról kell megnyitni: a böngésző file:// címről nem tölti be a '
@@ -50,6 +91,31 @@
     konzol.append(varakozo);
   }
 
+  // The input as typed, cut to what a player reads at a glance where it is long.
+  function visszhang(hely, bemenet) {
+    const betuk = Array.from(bemenet);
+    if (betuk.length <= visszhang_hossza) {
+      hely.append(resz('visszhang', bemenet));
+      return;
+    }
+    const maradek = kodolo.encode(betuk.slice(visszhang_hossza).join('')).length;
+    hely.append(resz('visszhang', `${betuk.slice(0, visszhang_hossza).join('')}…\n`),
+      resz('megjegyzes', `(A bemenet további ${maradek} bájtját nem mutatom; a program megkapta.)\n`));
+  }
+
+  // Scrolls the console to the newest run's answer: with the next prompt where both fit.
+  function odagorget(hely) {
+    const k = konzol.getBoundingClientRect();
+    const vege = varakozo.getBoundingClientRect().bottom - k.bottom;
+    const ig = hely.lastElementChild.getBoundingClientRect();
+    konzol.scrollTop += ig.top - vege >= k.top ? vege + 8 : ig.bottom - k.bottom + 8;
+    // Where the page itself scrolls, as with large text, the answer is brought into its view.
+    const most = hely.lastElementChild.getBoundingClientRect();
+    if (most.bottom > innerHeight || most.top < 0) {
+      hely.lastElementChild.scrollIntoView({ block: 'nearest' });
+    }
+  }
+
   // A run as a console shows it: what the program wrote before it read, the input as typed, what
   // it wrote after, and what it told on standard error; a query with no card is told as well.
   function lezar(futas) {
@@ -58,7 +124,8 @@
     konzol.querySelector('.uj')?.classList.remove('uj');
     hely.replaceChildren();
     elotte(hely, fej);
-    hely.append(resz('visszhang', bemenet), resz('ki', utana));
+    visszhang(hely, bemenet);
+    hely.append(resz('ki', utana));
     if (hiba !== '') hely.append(resz('hiba', hiba));
     let mondja = (utana + hiba).trim();
     if (ures(futas.bemenet)) {
@@ -69,7 +136,9 @@
     hely.className = 'futas uj';
     valasz.textContent = mondja;
     var_ra(fej);
-    konzol.scrollTop = konzol.scrollHeight;
+    const futasok = konzol.querySelectorAll('pre.futas:not(.var)');
+    for (let i = 0; i < futasok.length - megtart; i++) futasok[i].remove();
+    odagorget(hely);
     performance.mark('lapertek-valasz');
   }
 
@@ -78,12 +147,15 @@
     const bajtok = Array.from(
       typeof bemenet === 'string' ? kodolo.encode(bemenet) : Uint8Array.from(bemenet),
     );
-    return new Promise((kesz) => {
+    return new Promise((kesz, nincs) => {
       lapertek_futasok.kerdez(bajtok, (futas) => {
         lezar(futas);
-        kesz({ ki: futas.ki, hiba: futas.hiba, statusz: futas.statusz });
+        kesz({ be: futas.bemenet, ki: futas.ki, hiba: futas.hiba, statusz: futas.statusz });
+      }, (ok) => {
+        if (!leallt) leall(ok.mondat || 'A program nem indult el.', ok.message, ok.javithato !== false);
+        nincs(ok);
       });
-    });
+    }).catch(() => null);
   }
   window.kerdez = kerdez;
 
@@ -106,12 +178,25 @@
     });
   }
 
-  // The prompt stands, and a query waits for the program where it comes before it is ready.
+  // The prompt stands, and a query asked before the program is ready waits for it, in order;
+  // the line that says that it loads stays until then, and says so where it takes long.
+  for (const elem of kerdezok) elem.disabled = false;
   performance.mark('lapertek-felszolitas');
+  const lassu = setTimeout(() => {
+    allapot.textContent = 'A program még mindig töltődik: lassú a kapcsolat, vagy nem válaszol a '
+      + 'kiszolgáló. Várj még egy kicsit, vagy töltsd újra az oldalt.';
+  }, 8000);
   lapertek_futasok.kesz_van.then(
-    () => performance.mark('lapertek-kesz'),
-    (hiba) => leall(`Nem sikerült elindítani a programot: ${hiba}. Töltsd újra az oldalt; ha `
-      + 'ez sem segít, nyisd meg egy frissebb böngészőben, vagy használd a konzolos programot.'),
+    () => {
+      clearTimeout(lassu);
+      allapot.hidden = true;
+      konzol.removeAttribute('aria-busy');
+      performance.mark('lapertek-kesz');
+    },
+    (ok) => {
+      clearTimeout(lassu);
+      leall(ok.mondat || 'Nem sikerült elindítani a programot.', ok.message, ok.javithato !== false);
+    },
   );
   // A keyboard's player types at once; a phone's keeps its keyboard down for the cards.
   if (matchMedia('(pointer: fine)').matches) mezo.focus();

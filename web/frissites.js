@@ -20,18 +20,27 @@
     ajanlat.hidden = false;
     ajanlat.querySelector('button').onclick = () => munkas.postMessage('atvesz');
   }
-  function figyel(bejegyzes) {
-    if (bejegyzes.waiting) felajanl(bejegyzes.waiting);
-    bejegyzes.addEventListener('updatefound', () => {
-      const uj = bejegyzes.installing;
-      uj.addEventListener('statechange', () => {
-        if (uj.state === 'installed') felajanl(uj);
-      });
+  // A new worker found before this page asked, or while it asks: waiting, or still installing.
+  function kovet(uj) {
+    uj?.addEventListener('statechange', () => {
+      if (uj.state === 'installed') felajanl(uj);
     });
   }
+  function figyel(bejegyzes) {
+    if (bejegyzes.waiting) felajanl(bejegyzes.waiting);
+    kovet(bejegyzes.installing);
+    bejegyzes.addEventListener('updatefound', () => kovet(bejegyzes.installing));
+  }
+  // The page's policy takes no script's address as a string: the worker's is the one it makes.
+  const politika = self.trustedTypes?.createPolicy('lapertek', {
+    createScriptURL: (cim) => {
+      if (cim !== 'sw.js') throw new TypeError(`not the worker: ${cim}`);
+      return cim;
+    },
+  });
   window.addEventListener('load', () =>
     navigator.serviceWorker
-      .register('sw.js')
+      .register(politika ? politika.createScriptURL('sw.js') : 'sw.js')
       .then((bejegyzes) => {
         figyel(bejegyzes);
         return bejegyzes.update();

@@ -3,35 +3,67 @@
 // from the one compiled module. The instance for the next query is made while the page waits for
 // it, and the run may be made ahead, on the bytes that the field holds, while the player types: a
 // query of the same bytes then takes that run, so that it costs the page's own work alone.
-// Runs in the order asked. This script runs as soon as it has loaded, so that the module
-// compiles while the page is still loading.
+// Runs in the order asked. Nothing here throws as the script runs: every failure to start is a
+// rejection of kesz_van, whose error's mondat says it to the player, so that the rest of the
+// page's script runs to tell it.
 /* exported lapertek_futasok */
 const lapertek_futasok = (() => {
   if (location.protocol === 'file:') return null;
-  const modul = WebAssembly.compileStreaming(fetch('lapertek.wasm')).catch(() =>
-    // A host that serves the file with another media type: compiled from its bytes.
-    fetch('lapertek.wasm')
-      .then((valasz) => {
-        if (!valasz.ok) throw new Error(`lapertek.wasm: ${valasz.status}`);
-        return valasz.arrayBuffer();
-      })
-      .then((bajtok) => WebAssembly.compile(bajtok)),
-  );
-  // The program's factory, from its JavaScript, which is deferred.
-  const gyar = new Promise((kesz) => {
+  // A failure to start: what the player is told, with the engine's own error.
+  const hiba = (mondat, ok) => Object.assign(new Error(String(ok)), { mondat });
+  const nem_toltodott = 'Nem sikerült betölteni a programot: a kiszolgálón hiányzik vagy sérült '
+    + 'valamelyik fájlja, vagy megszakadt a kapcsolat.';
+  const nem_indult = 'A program nem indult el: a fájlja sérült, vagy egy másik kiadásé.';
+
+  // The program's bytes, checked against the hash that the page holds: the HTTP cache's copy where
+  // it matches, else the server's, so that a broken copy kept by the browser mends at a reload.
+  const lenyomat = document.querySelector('meta[name="lapertek-wasm"]')?.content || '';
+  const hoz = (cache) => fetch('lapertek.wasm', { integrity: lenyomat, cache });
+  async function fordit() {
+    if (typeof WebAssembly !== 'object') {
+      // A reload from the server cannot help it.
+      throw Object.assign(hiba('Ez a böngésző nem futtat WebAssemblyt, pedig a programhoz az kell: '
+        + 'próbáld meg egy újabb böngészővel, vagy használd a konzolos programot.',
+      'WebAssembly: nincs'), { javithato: false });
+    }
+    const valasz = await hoz('default').catch(() => hoz('reload'))
+      .catch((ok) => { throw hiba(nem_toltodott, `lapertek.wasm: ${ok}`); });
+    if (!valasz.ok) throw hiba(nem_toltodott, `lapertek.wasm: ${valasz.status}`);
+    try {
+      // A host that serves the file with another media type: compiled from its bytes.
+      if (valasz.headers.get('Content-Type') === 'application/wasm') {
+        return await WebAssembly.compileStreaming(valasz);
+      }
+      return await WebAssembly.compile(await valasz.arrayBuffer());
+    } catch (ok) {
+      throw hiba(nem_indult, ok);
+    }
+  }
+  const modul = fordit();
+  // The program's factory, from its JavaScript, which is deferred: there by the time the page is
+  // parsed, unless it could not be loaded.
+  const gyar = new Promise((kesz, nincs) => {
+    const keres = () => {
+      if (typeof lapertek === 'function') kesz(lapertek);
+      else nincs(hiba(nem_toltodott, 'lapertek.js: nem töltődött be'));
+    };
     if (typeof lapertek === 'function') kesz(lapertek);
-    else document.addEventListener('DOMContentLoaded', () => kesz(lapertek));
+    else document.addEventListener('DOMContentLoaded', keres);
   });
 
   // A fresh instance, not yet run, and the run that it will make: its input and what it writes,
-  // and where in its output it first read.
+  // and where in its output it first read. An instance that cannot be made rejects.
   function peldany() {
     const futas = { bemenet: [], hol: 0, ki: [], hiba: [], olvasasig: -1, statusz: null };
-    return Promise.all([gyar, modul]).then(([lapertek, m]) =>
-      lapertek({
+    return Promise.all([gyar, modul]).then(([lapertek, m]) => {
+      let nem_lett;
+      const elakadt = new Promise((_, nincs) => {
+        nem_lett = nincs;
+      });
+      const program = lapertek({
         noInitialRun: true,
         instantiateWasm(importok, kesz) {
-          WebAssembly.instantiate(m, importok).then(kesz);
+          WebAssembly.instantiate(m, importok).then(kesz, (ok) => nem_lett(hiba(nem_indult, ok)));
           return {};
         },
         olvas(hossz) {
@@ -40,11 +72,16 @@ const lapertek_futasok = (() => {
           futas.hol += resz.length;
           return Uint8Array.from(resz);
         },
-        ir: (fd, bajtok) => (fd === 1 ? futas.ki : futas.hiba).push(...bajtok),
+        ir: (fd, bajtok) => {
+          const hova = fd === 1 ? futas.ki : futas.hiba;
+          for (const bajt of bajtok) hova.push(bajt);
+        },
         onExit: (statusz) => {
           futas.statusz = statusz;
         },
-      }).then((program) => ({ program, futas })));
+      });
+      return Promise.race([program, elakadt]).then((p) => ({ program: p, futas }));
+    });
   }
 
   // Runs a made instance on BAJTOK, and gives back its run, with its texts: what it wrote before
@@ -61,16 +98,22 @@ const lapertek_futasok = (() => {
     return futas;
   }
 
-  // The next query's instance, once made, and while it is being made; the run made ahead.
+  // The next query's instance, once made, and while it is being made; the run made ahead. An
+  // instance that could not be made is tried again when one is next wanted.
   let kesz = null;
   let keszul = null;
   let elore = null;
   const elokeszit = () => {
     if (kesz || keszul) return;
-    keszul = peldany().then((p) => {
-      kesz = p;
-      keszul = null;
-    });
+    keszul = peldany().then(
+      (p) => {
+        kesz = p;
+        keszul = null;
+      },
+      () => {
+        keszul = null;
+      },
+    );
   };
   const vesz = () => {
     const p = kesz;
@@ -78,17 +121,20 @@ const lapertek_futasok = (() => {
     elokeszit();
     return p;
   };
+  // An instance for a query that waits: the one made ahead, else a fresh one, and one more where
+  // that fails.
+  const varo_peldany = () => (kesz ? Promise.resolve(vesz()) : peldany().catch(() => peldany()));
   const egyezik = (a, b) => a.length === b.length && a.every((bajt, i) => bajt === b[i]);
 
   // The runs that wait for an instance or for the one before them, the first query's for the
-  // warm-up below.
+  // warm-up below; the queue goes on past a query that failed.
   let sor = null;
   let varnak = 0;
 
   // Runs the program on BAJTOK, an array of bytes, and gives the run to MUTAT: at once where it was
   // made ahead on the same bytes or an instance is ready and no run waits, else after the runs
-  // before it.
-  function kerdez(bajtok, mutat) {
+  // before it. Where no instance can be made, ELAKAD is given the error.
+  function kerdez(bajtok, mutat, elakad) {
     if (varnak === 0 && elore && egyezik(elore.bemenet, bajtok)) {
       const futas = elore;
       elore = null;
@@ -102,8 +148,9 @@ const lapertek_futasok = (() => {
     }
     varnak++;
     sor = sor
-      .then(() => (kesz ? vesz() : peldany()))
-      .then((p) => mutat(futtat(p, bajtok)))
+      .catch(() => {})
+      .then(varo_peldany)
+      .then((p) => mutat(futtat(p, bajtok)), elakad)
       .finally(() => {
         varnak--;
       });

@@ -26,6 +26,14 @@
     return hely;
   }
   let varakozo = var_ra();
+  // Ready at once, as the page is once its program is: the page's HTML holds the way to ask
+  // disabled, and a line that says that it loads.
+  document.documentElement.classList.add('fut');
+  for (const e of document.querySelectorAll('#lap, #kerdes button, #kartyak button')) {
+    e.disabled = false;
+  }
+  document.getElementById('allapot').hidden = true;
+  konzol.removeAttribute('aria-busy');
   performance.mark('lapertek-felszolitas');
   performance.mark('lapertek-kesz');
 

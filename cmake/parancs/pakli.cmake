@@ -161,7 +161,7 @@ ir(debian/control)
 
 # The page's cards: each button's symbol, and its name as README.hu.md gives it; the page shows
 # no points, and no example.
-set(gomb "<button type=\"button\" value=\"(.)\"><span class=\"jel\">.</span> ")
+set(gomb "<button type=\"button\" disabled value=\"(.)\"><span class=\"jel\">.</span> ")
 string(APPEND gomb "<span class=\"nev\">[^<]*</span></button>")
 atir(web/index.html.in "${gomb}" "${gomb}" "<span class=\"nev\">[^<]*<" "<span class=\"nev\">@<"
     nev_)

@@ -107,3 +107,43 @@ test('axe-core finds no violation, in the light scheme and the dark', async () =
     await k.close();
   }
 });
+
+// A phone of 360 px with its text at 150% and 200%, as a browser's text size sets it, and at 200%
+// zoom: the page may scroll down, never sideways, and each answer is brought whole into view.
+for (const [nev, betu, nagyitas] of [['150% text', 24, 1], ['200% text', 32, 1],
+  ['200% zoom', 16, 2]]) {
+  test(`at ${nev} on a 360 px phone, every card and the field are whole, and each answer too`,
+    async () => {
+      const k = await k_.kornyezet({ viewport: { width: 360 / nagyitas, height: 640 / nagyitas },
+        deviceScaleFactor: nagyitas, isMobile: true, hasTouch: true });
+      const lap = await k.newPage();
+      const cdp = await k.newCDPSession(lap);
+      await cdp.send('Page.enable');
+      await cdp.send('Page.setFontSizes', { fontSizes: { standard: betu, fixed: betu } });
+      await lap.goto(k_.kiszolgalo.cim);
+      await lap.locator('pre.futas.var').waitFor();
+      for (const [i, jel] of ['k', 'A', '7', 'f'].entries()) {
+        await lap.locator(`#kartyak button[value="${jel}"]`).tap();
+        assert.equal((await k_.utolso(lap, i + 1)).ki, k_.fej + k_.valasza(jel));
+        const h = await helyek(lap);
+        assert.ok(h.valasz.lathato && h.valasz.teteje >= Math.max(0, h.konzol.teteje) - 0.5
+          && h.valasz.alja <= Math.min(h.magassag, h.konzol.alja) + 0.5,
+        `${nev}, answer ${i + 1}: whole in view (${JSON.stringify(h)})`);
+      }
+      assert.equal(await k_.tul(lap), 0, `${nev}: nothing wider than the screen`);
+      const meretek = await lap.evaluate(() => ({
+        kartyak: Array.from(document.querySelectorAll('#kartyak button'), (e) => {
+          const r = e.getBoundingClientRect();
+          return { szeles: r.width, magas: r.height, bal: r.left, jobb: r.right };
+        }),
+        mezo: document.getElementById('lap').getBoundingClientRect().width,
+        szeles: innerWidth, magas: innerHeight }));
+      for (const m of meretek.kartyak) {
+        assert.ok(Math.min(m.szeles, m.magas) >= 48 && m.bal >= 0 && m.jobb <= meretek.szeles
+          && m.magas <= meretek.magas, `${nev}: a card whole and at least 48 px: ${JSON.stringify(m)}`);
+      }
+      assert.ok(meretek.mezo >= 120, `${nev}: the field is ${meretek.mezo} px wide`);
+      await k_.kep(lap, `oldal-360x640-${nev.replace(/\W+/g, '')}.png`);
+      await k.close();
+    });
+}

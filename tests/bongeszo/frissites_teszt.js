@@ -11,8 +11,9 @@ const { test } = require('node:test');
 const { python_indit } = require('./python');
 const k_ = require('./kozos');
 
-const verzio = (mappa) =>
-  fs.readFileSync(path.join(mappa, 'sw.js'), 'utf8').match(/'lapertek-([^']+)'/)[1];
+// A site's release, as its worker names its cache: the version and a hash of its files.
+const kiadas = (mappa) =>
+  fs.readFileSync(path.join(mappa, 'sw.js'), 'utf8').match(/^const kiadas = "([^"]+)";$/m)[1];
 // What a site's own program answers to a card, run by node.
 const valasza = (mappa, jel) => execFileSync('node', [path.join(mappa, 'lapertek.js')],
   { input: `${jel}\n` }).subarray(k_.fej.length).toString();
@@ -25,8 +26,8 @@ function kitesz(honnan, hova) {
 test('a new release is offered, and taken at one tap; until then the old one answers',
   async () => {
     assert.ok(k_.uj_oldal, 'the next release, the fourth argument');
-    const regi = verzio(k_.oldal);
-    const uj = verzio(k_.uj_oldal);
+    const regi = kiadas(k_.oldal);
+    const uj = kiadas(k_.uj_oldal);
     assert.notEqual(regi, uj);
     const regi_valasz = valasza(k_.oldal, 'k');
     const uj_valasz = valasza(k_.uj_oldal, 'k');
@@ -57,14 +58,15 @@ test('a new release is offered, and taken at one tap; until then the old one ans
       await lap.locator('#frissites').waitFor({ state: 'visible' });
       assert.equal(await kerdez(lap, 1), regi_valasz, 'and after a reload');
       assert.deepEqual((await lap.evaluate(() => caches.keys())).sort(),
-        [`lapertek-${regi}`, `lapertek-${uj}`].sort(), 'the two caches, apart');
+        [`lapertek ${kulon.cim} ${regi}`, `lapertek ${kulon.cim} ${uj}`].sort(),
+        'the two caches, apart');
 
       const betoltve = lap.waitForEvent('load');
       await lap.getByRole('button', { name: 'Frissítés' }).click();
       await betoltve;
       await lap.locator('pre.futas.var').waitFor();
       assert.equal(await kerdez(lap, 1), uj_valasz, 'the new release answers after the tap');
-      assert.deepEqual(await lap.evaluate(() => caches.keys()), [`lapertek-${uj}`]);
+      assert.deepEqual(await lap.evaluate(() => caches.keys()), [`lapertek ${kulon.cim} ${uj}`]);
       assert.equal(await lap.locator('#frissites').isVisible(), false);
       assert.deepEqual(k.hibak, []);
     } finally {

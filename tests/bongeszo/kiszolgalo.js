@@ -1,7 +1,8 @@
 'use strict';
 // A static file server on 127.0.0.1, as any static host serves the site: each file with its media
 // type and an ETag of its contents, 304 to a conditional request for the same contents, gzip
-// where the browser takes it. It counts the bytes of the bodies that it sends.
+// where the browser takes it. It counts the bytes of the bodies that it sends. It can also serve
+// a file wrong, as a broken deployment does: ront(PATH, FAULT) until javit().
 const crypto = require('crypto');
 const fs = require('fs');
 const http = require('http');
@@ -19,25 +20,52 @@ const tipusok = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-// Serves directory GYOKER; resolves to { cim, kuldott, keresek, bezar }.
-function indit(gyoker) {
-  const allapot = { kuldott: 0, keresek: [] };
+// The faults of a deployment, each of a file's bytes: a status in their place, the first half of
+// them, one byte changed, or another directory's file of the same name.
+const hibak = {
+  404: () => null,
+  500: () => null,
+  csonka: (test) => test.subarray(0, Math.floor(test.length / 2)),
+  bajt: (test) => {
+    const masik = Buffer.from(test);
+    masik[masik.length >> 1] ^= 1;
+    return masik;
+  },
+};
+
+// Serves directory GYOKER, with the headers FEJLECEK besides its own; resolves to { cim, kuldott,
+// keresek, ront, javit, bezar }. A fault is one of hibak's, a directory to take the file from, or
+// { kesleltet: MS } before the answer.
+function indit(gyoker, fejlecek = {}) {
+  const rontott = new Map();
+  const allapot = { kuldott: 0, keresek: [],
+    ront: (ut, hiba) => rontott.set(ut, hiba),
+    javit: () => rontott.clear() };
   const tomoritett = new Map();
-  const kiszolgalo = http.createServer((keres, valasz) => {
+  const kiszolgalo = http.createServer(async (keres, valasz) => {
     const ut = decodeURIComponent(new URL(keres.url, 'http://127.0.0.1').pathname);
     allapot.keresek.push(ut);
-    let fajl = path.join(gyoker, path.normalize(ut));
+    const hiba = rontott.get(ut);
+    if (hiba?.kesleltet) await new Promise((kesz) => setTimeout(kesz, hiba.kesleltet));
+    if (hiba === 404 || hiba === 500) {
+      valasz.writeHead(hiba, { 'Content-Type': 'text/plain; charset=utf-8' }).end('hiba\n');
+      return;
+    }
+    const hol = typeof hiba === 'string' && !hibak[hiba] ? hiba : gyoker;
+    let fajl = path.join(hol, path.normalize(ut));
     if (fs.statSync(fajl, { throwIfNoEntry: false })?.isDirectory()) {
       fajl = path.join(fajl, 'index.html');
     }
-    if (!fajl.startsWith(gyoker) || !fs.statSync(fajl, { throwIfNoEntry: false })?.isFile()) {
+    if (!fajl.startsWith(hol) || !fs.statSync(fajl, { throwIfNoEntry: false })?.isFile()) {
       valasz.writeHead(404).end();
       return;
     }
     let test = fs.readFileSync(fajl);
+    if (hibak[hiba]) test = hibak[hiba](test);
     const fejlec = {
       'Content-Type': tipusok[path.extname(fajl)] || 'application/octet-stream',
       ETag: `"${crypto.createHash('sha256').update(test).digest('hex')}"`,
+      ...fejlecek,
     };
     if (keres.headers['if-none-match'] === fejlec.ETag) {
       valasz.writeHead(304, fejlec).end();

@@ -1,7 +1,11 @@
 'use strict';
-// The page and its help once loaded, offline, from the worker; and the page served by python's
-// http.server, as BUILDING.md says.
+// The page and its help once loaded, offline, from the worker; two copies of it on one host, a
+// cache cleared or spoilt under the worker; and the page served by python's http.server, as
+// BUILDING.md says.
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
 const { test } = require('node:test');
 const { indit } = require('./kiszolgalo');
 const { python_indit } = require('./python');
@@ -78,4 +82,72 @@ test("served by python's http.server, as BUILDING.md says, the page answers", as
   } finally {
     kulon.bezar();
   }
+});
+
+test('two copies on one host, of two releases, each keep their own cache and answer offline',
+  async () => {
+    const mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'ket-peldany-'));
+    fs.cpSync(k_.oldal, path.join(mappa, 'a'), { recursive: true });
+    fs.cpSync(k_.uj_oldal, path.join(mappa, 'b'), { recursive: true });
+    const kulon = await indit(mappa);
+    const k = await k_.kornyezet();
+    const lapok = [];
+    for (const hol of ['a', 'b']) {
+      const lap = await k_.megnyit(k, `${kulon.cim}${hol}/`);
+      await lap.evaluate(() => navigator.serviceWorker.ready);
+      lapok.push(lap);
+    }
+    const nevek = await lapok[0].evaluate(() => caches.keys());
+    assert.equal(nevek.length, 2, `a cache each: ${nevek}`);
+    await kulon.bezar();
+    await k.setOffline(true);
+    const valaszok = [];
+    for (const lap of lapok) {
+      await lap.reload();
+      await lap.locator('#kartyak button[value="k"]').click();
+      valaszok.push((await k_.utolso(lap, 1)).ki);
+    }
+    assert.equal(valaszok[0], k_.fej + k_.valasza('k'));
+    assert.notEqual(valaszok[1], valaszok[0], 'each its own release');
+    await k.close();
+    fs.rmSync(mappa, { recursive: true });
+  });
+
+test('a cache cleared or spoilt under the worker is filled again, and serves offline', async () => {
+  const kulon = await indit(k_.oldal);
+  const k = await k_.kornyezet();
+  const lap = await k_.megnyit(k, kulon.cim);
+  await lap.evaluate(() => navigator.serviceWorker.ready);
+  await lap.reload();
+  const fajlok = () => lap.evaluate(async () => {
+    const [nev] = await caches.keys();
+    return nev ? (await (await caches.open(nev)).keys()).map((r) => new URL(r.url).pathname) : [];
+  });
+  const kellenek = ['/', '/index.html', '/stilus.css', '/oldal.js', '/lapertek.js',
+    '/lapertek.wasm', '/sugo.html'];
+
+  // Cleared: the next visit online fetches, checks and keeps every file again.
+  await lap.evaluate(async () => Promise.all((await caches.keys()).map((n) => caches.delete(n))));
+  await lap.reload();
+  await lap.waitForFunction(() => performance.getEntriesByName('lapertek-kesz').length);
+  await lap.goto(`${kulon.cim}sugo.html`);
+  await lap.goto(kulon.cim);
+  const vannak = await fajlok();
+  assert.deepEqual(kellenek.filter((f) => !vannak.includes(f)), [], 'what the page asked for');
+  // Spoilt: the program's bytes changed in the cache, as a storage fault would.
+  await lap.evaluate(async () => {
+    const gyujtemeny = await caches.open((await caches.keys())[0]);
+    await gyujtemeny.put('lapertek.wasm', new Response('nem WebAssembly',
+      { headers: { 'Content-Type': 'application/wasm' } }));
+  });
+  await lap.reload();
+  await lap.locator('#kartyak button[value="A"]').click();
+  assert.equal((await k_.utolso(lap, 1)).ki, k_.fej + k_.valasza('A'));
+  await kulon.bezar();
+  await k.setOffline(true);
+  await lap.reload();
+  await lap.locator('#kartyak button[value="k"]').click();
+  assert.equal((await k_.utolso(lap, 1)).ki, k_.fej + k_.valasza('k'), 'offline, mended');
+  assert.deepEqual(k.hibak, []);
+  await k.close();
 });

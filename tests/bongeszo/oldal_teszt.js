@@ -13,6 +13,7 @@ const k_ = require('./kozos');
 require('./valaszok_teszt');
 require('./elrendezes_teszt');
 require('./allapotok_teszt');
+require('./hibak_teszt');
 require('./telepites_teszt');
 require('./offline_teszt');
 require('./frissites_teszt');

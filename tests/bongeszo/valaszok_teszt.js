@@ -22,17 +22,22 @@ test('every golden case, typed or queried, gives the golden output byte for byte
   let begepelt = 0;
   let darab = 0;
   for (const eset of k_.esetek) {
+    let futas;
     if (begepelheto(eset.be)) {
       // The keyboard alone: the focus stays in the field from one query to the next.
       await lap.keyboard.type(eset.be.subarray(0, -1).toString('utf8'));
       await lap.keyboard.press('Enter');
       begepelt++;
+      futas = await k_.utolso(lap, ++darab);
+      assert.deepEqual(Buffer.from(futas.visszhang), eset.be, `${eset.nev}: the input shown`);
     } else {
-      await lap.evaluate((bajtok) => kerdez(bajtok), Array.from(eset.be));
+      // The run's own bytes, as the page's query function gives them back.
+      futas = await lap.evaluate((bajtok) => kerdez(bajtok), Array.from(eset.be));
+      assert.deepEqual(Buffer.from(futas.be), eset.be, `${eset.nev}: the input given`);
+      futas.hiba = Buffer.from(futas.hiba).toString();
+      darab++;
     }
-    const futas = await k_.utolso(lap, ++darab);
     assert.deepEqual(Buffer.from(futas.ki), eset.ki, `${eset.nev}: standard output`);
-    assert.deepEqual(Buffer.from(futas.visszhang), eset.be, `${eset.nev}: the input shown`);
     assert.equal(futas.hiba, '', `${eset.nev}: standard error`);
     assert.equal(futas.statusz, eset.statusz, `${eset.nev}: exit status`);
   }
@@ -103,5 +108,38 @@ test('a query typed ahead is the run of what was submitted, not of what was type
     const futas = await k_.utolso(lap, 1);
     assert.equal(futas.visszhang, 'A\n');
     assert.equal(futas.ki, k_.fej + k_.valasza('A'));
+    await k.close();
+  });
+
+test('an evening of 1,000 answers keeps the page small and each answer as quick as the first',
+  async () => {
+    const k = await k_.kornyezet();
+    const lap = await k_.megnyit(k);
+    const idok = await lap.evaluate(async () => {
+      const t = [];
+      for (let i = 0; i < 1000; i++) {
+        const kezdet = performance.now();
+        await kerdez('k\n');
+        t.push(performance.now() - kezdet);
+      }
+      return t;
+    });
+    const atlag = (t) => t.reduce((a, b) => a + b, 0) / t.length;
+    const elso = atlag(idok.slice(0, 200));
+    const utolso = atlag(idok.slice(-200));
+    assert.ok(utolso < 2 * elso + 1, `the last 200 took ${utolso} ms each, the first ${elso}`);
+    const elemek = await lap.evaluate(() => document.getElementById('konzol')
+      .querySelectorAll('*').length);
+    assert.ok(elemek < 400, `the console holds ${elemek} elements after 1,000 answers`);
+    assert.equal((await k_.utolso(lap, 50)).ki, k_.fej + k_.valasza('k'));
+    // A paste of a megabyte: the program takes all of it, the console shows what one reads.
+    const nagy = `k${' x'.repeat(512 * 1024)}`;
+    const futas = await lap.evaluate((be) => kerdez(`${be}\n`), nagy);
+    assert.equal(futas.be.length, nagy.length + 1, 'the program is given the whole input');
+    const mutatott = await k_.utolso(lap, 50);
+    assert.equal(mutatott.ki, k_.fej + k_.valasza('k'));
+    assert.ok(mutatott.visszhang.length < 300, `an echo of ${mutatott.visszhang.length} chars`);
+    assert.match(mutatott.megjegyzes, new RegExp(`további ${nagy.length + 1 - 200} bájtját`));
+    assert.deepEqual(k.hibak, []);
     await k.close();
   });
