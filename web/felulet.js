@@ -84,6 +84,7 @@
   // The next run's place, with what the last run wrote before it read, until its own run comes;
   // the first is the page's, written at build time by the program.
   let varakozo = konzol.querySelector('pre.futas.var');
+  let futasok = 0;
   function var_ra(szoveg) {
     varakozo = document.createElement('pre');
     varakozo.className = 'futas var';
@@ -108,10 +109,10 @@
     const k = konzol.getBoundingClientRect();
     const vege = varakozo.getBoundingClientRect().bottom - k.bottom;
     const ig = hely.lastElementChild.getBoundingClientRect();
-    konzol.scrollTop += ig.top - vege >= k.top ? vege + 8 : ig.bottom - k.bottom + 8;
+    const lepes = ig.top - vege >= k.top ? vege + 8 : ig.bottom - k.bottom + 8;
+    konzol.scrollTop += lepes;
     // Where the page itself scrolls, as with large text, the answer is brought into its view.
-    const most = hely.lastElementChild.getBoundingClientRect();
-    if (most.bottom > innerHeight || most.top < 0) {
+    if (ig.bottom - lepes > innerHeight || ig.top - lepes < 0) {
       hely.lastElementChild.scrollIntoView({ block: 'nearest' });
     }
   }
@@ -136,8 +137,10 @@
     hely.className = 'futas uj';
     valasz.textContent = mondja;
     var_ra(fej);
-    const futasok = konzol.querySelectorAll('pre.futas:not(.var)');
-    for (let i = 0; i < futasok.length - megtart; i++) futasok[i].remove();
+    if (++futasok > megtart) {
+      konzol.querySelector('pre.futas:not(.var)').remove();
+      futasok--;
+    }
     odagorget(hely);
     performance.mark('lapertek-valasz');
   }
