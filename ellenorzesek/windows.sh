@@ -66,6 +66,18 @@ if grep -nE '`|\*\*|^#|^ *\|' "$tmp/$felso/OLVASSEL.txt"; then
     exit 1
 fi
 echo "OLVASSEL.txt: plain text, no marks of Markdown"
+# Without the marks of code, no symbol may stand bare among words, nor two colons on a line; and
+# each heading of the guide is underlined, as plain-text documents mark one.
+sh tests/sima_szoveg.sh "$tmp/$felso/OLVASSEL.txt" "$tmp/$felso/KEZIKONYV.txt"
+echo "OLVASSEL.txt and KEZIKONYV.txt: every symbol quoted, no two colons on a line"
+sed '1s/^\xef\xbb\xbf//' "$tmp/$felso/OLVASSEL.txt" | tr -d '\r' >"$tmp/olvassel"
+sed -n 's/^#\{1,2\} //p' README.hu.md | while read -r cim; do
+    if ! grep -m1 -A1 -xF "$cim" "$tmp/olvassel" | sed -n 2p | grep -qxE '=+|-+'; then
+        echo "OLVASSEL.txt: the heading \"$cim\" is not underlined"
+        exit 1
+    fi
+done
+echo "OLVASSEL.txt: every heading underlined"
 # Wine started as the tests start it, with its own temporary directory, and the messages of its
 # start-up in its log.
 export WINEPREFIX=$PWD/build/windows/tests/wine WINEDEBUG=-all

@@ -63,7 +63,7 @@ test('the help, offline too, begins with the page, and axe finds no violation', 
   assert.equal(await k_.tul(lap), 0, '320 px: nothing of the help wider than the screen');
   await k_.kep(lap, 'sugo-320x568.png', { fullPage: true });
   await k_.axe(lap, 'the help');
-  await lap.getByRole('link', { name: 'Vissza a kérdéshez' }).tap();
+  await lap.getByRole('link', { name: 'Vissza a Lapértékhez' }).tap();
   await lap.locator('pre.futas.var').waitFor();
   assert.deepEqual(k.hibak, []);
   await k.close();
