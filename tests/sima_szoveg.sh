@@ -1,7 +1,7 @@
 #!/bin/sh
 # Reads plain-text copies of the Hungarian documents, which have lost the marks of code, for what
-# then reads wrong: a card's symbol or a number standing bare after an article ("az A az ász"
-# reads as words; „A” does not), and two colons on one line ("A lap erteke: 3: a lap"), outside
+# then reads wrong: a card's symbol, or a digit or 10 as typed for one, standing bare after an
+# article ("az A az ász" reads as words; „A” does not), and two colons on one line ("A lap erteke: 3: a lap"), outside
 # quotes and the program's own messages. Names each such line, and fails where there is one.
 # usage: sima_szoveg.sh FILE...
 set -eu
@@ -10,9 +10,9 @@ for fajl in "$@"; do
     perl -CSD -ne '
         s/\r?\n$//;
         my $sor = $_;
-        # A symbol, a digit or a number right after an article, with no quote around it; "az a"
-        # before a word other than an article is the demonstrative ("az a futás").
-        if (/(^|[^\w„”])(a|az|A|Az) ([0-9]+|[tfkATFK])(?=[\s,.;:!?)-]|$)/
+        # A symbol, or what is typed for one, right after an article, with no quote around it;
+        # "az a" before a word other than an article is the demonstrative ("az a futás").
+        if (/(^|[^\w„”])(a|az|A|Az) ([0-9]|10|[tfkATFK])(?=[\s,.;:!?)-]|$)/
             || /(^|[^\w„”])(a|az|A|Az) a(?= (a|az)\b|[,.;:!?)-]|$)/) {
             print "$ARGV:$.: a symbol left bare: $sor\n";
             $hiba = 1;
