@@ -19,7 +19,7 @@ while read -r cim; do
     if [ -z "$par" ]; then
         echo "README.md's section \"$cim\" has no pair in README.hu.md: name it in $0"
         hibak=1
-    elif [ "$par" != - ] && ! grep -qxF "## $par" README.hu.md; then
+    elif [ "$par" != - ] && ! grep -qxE "##+ $par" README.hu.md; then
         echo "README.md's section \"$cim\" is README.hu.md's \"$par\", which README.hu.md lacks"
         hibak=1
     else

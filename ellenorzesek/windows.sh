@@ -71,7 +71,7 @@ echo "OLVASSEL.txt: plain text, no marks of Markdown"
 sh tests/sima_szoveg.sh "$tmp/$felso/OLVASSEL.txt" "$tmp/$felso/KEZIKONYV.txt"
 echo "OLVASSEL.txt and KEZIKONYV.txt: every symbol quoted, no two colons on a line"
 sed '1s/^\xef\xbb\xbf//' "$tmp/$felso/OLVASSEL.txt" | tr -d '\r' >"$tmp/olvassel"
-sed -n 's/^#\{1,2\} //p' README.hu.md | while read -r cim; do
+sed -n 's/^#\{1,3\} //p' README.hu.md | while read -r cim; do
     if ! grep -m1 -A1 -xF "$cim" "$tmp/olvassel" | sed -n 2p | grep -qxE '=+|-+'; then
         echo "OLVASSEL.txt: the heading \"$cim\" is not underlined"
         exit 1

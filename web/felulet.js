@@ -1,7 +1,7 @@
 'use strict';
 // The page around the program: a query, typed into the field or tapped on a card, is one run of
 // the program, shown as a console shows it, and its answer is told to a screen reader as well.
-/* global lapertek_futasok */
+/* global lapertek_futasok, lapertek_kez */
 (() => {
   // The page's script runs: the note that says otherwise, by the stylesheet alone, stays hidden.
   document.documentElement.classList.add('fut');
@@ -128,7 +128,7 @@
     visszhang(hely, bemenet);
     hely.append(resz('ki', utana));
     if (hiba !== '') hely.append(resz('hiba', hiba));
-    let mondja = (utana + hiba).trim();
+    let mondja = [lapertek_kez.valaszol(bemenet, utana), hiba.trim()].filter(Boolean).join(' ');
     if (ures(futas.bemenet)) {
       mondja = 'Nem adtál meg lapot: koppints egy lapra, vagy írd be a jelét.';
       hely.append(resz('megjegyzes', mondja));

@@ -15,10 +15,16 @@
     location.reload();
   });
 
+  // The offer names the new release where its worker says which it is; an older one does not.
   function felajanl(munkas) {
     if (!navigator.serviceWorker.controller) return;
     ajanlat.hidden = false;
     ajanlat.querySelector('button').onclick = () => munkas.postMessage('atvesz');
+    const csatorna = new MessageChannel();
+    csatorna.port1.onmessage = ({ data }) => {
+      ajanlat.querySelector('span').textContent = `Megjelent a Lapérték új kiadása: ${data}.`;
+    };
+    munkas.postMessage('kiadas', [csatorna.port2]);
   }
   // A new worker found before this page asked, or while it asks: waiting, or still installing.
   function kovet(uj) {

@@ -2,7 +2,7 @@
 // Writes the page and its worker with the SHA-256 of each file of the site, as the integrity
 // attribute takes it, so that neither the page nor the worker runs or keeps bytes that are not
 // this release's. The page takes the hashes of its scripts, its stylesheet and its program in
-// place of @SRI:FILE@; the worker takes, in place of __LAPERTEK_FAJLOK__, the list of the site's
+// place of @SRI:FILE@, and its version in place of @LAPERTEK_VERZIO@; the worker takes, in place of __LAPERTEK_FAJLOK__, the list of the site's
 // files with their hashes, and in place of __LAPERTEK_KIADAS__ the release and a hash of that list,
 // which name its cache, so that two builds of one version never share one.
 // usage: node lenyomatok.js SITE VERSION PAGE-TEMPLATE WORKER-TEMPLATE FILE...
@@ -17,7 +17,7 @@ const lenyomat = (ut) =>
   `sha256-${crypto.createHash('sha256').update(fs.readFileSync(path.join(hely, ut))).digest('base64')}`;
 
 const oldal = fs.readFileSync(oldal_minta, 'utf8').replace(/@SRI:([\w.-]+)@/g, (_, ut) =>
-  lenyomat(ut));
+  lenyomat(ut)).replace('@LAPERTEK_VERZIO@', verzio);
 fs.writeFileSync(path.join(hely, 'index.html'), oldal);
 
 const fajlok = nevek.map((nev) => {

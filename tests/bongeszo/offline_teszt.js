@@ -32,7 +32,7 @@ test('once loaded, the page answers offline from its worker, and not without it'
   await k.close();
 });
 
-test('the help, offline too, begins with the page, and axe finds no violation', async () => {
+test('the help, offline too, opens with the cards and the page, and passes axe', async () => {
   const kulon = await indit(k_.oldal);
   // On the narrowest phone, where a long command would stick out.
   const k = await k_.kornyezet({ viewport: { width: 320, height: 568 }, isMobile: true,
@@ -44,8 +44,8 @@ test('the help, offline too, begins with the page, and axe finds no violation', 
   await lap.getByRole('link', { name: 'Súgó' }).tap();
   await lap.getByRole('heading', { name: 'A lapok' }).waitFor();
   const cimek = await lap.locator('main h2').allInnerTexts();
-  assert.match(cimek[0], /oldal/i, `the page comes first: ${cimek}`);
-  const elso = await lap.locator('main h2').first().evaluate((h) => {
+  assert.match(cimek[1], /oldal/i, `the page comes after the cards: ${cimek}`);
+  const elso = await lap.locator('main h2').nth(1).evaluate((h) => {
     let szoveg = '';
     for (let e = h.nextElementSibling; e && e.tagName !== 'H2'; e = e.nextElementSibling) {
       szoveg += `${e.innerText}\n`;
@@ -63,7 +63,7 @@ test('the help, offline too, begins with the page, and axe finds no violation', 
   assert.equal(await k_.tul(lap), 0, '320 px: nothing of the help wider than the screen');
   await k_.kep(lap, 'sugo-320x568.png', { fullPage: true });
   await k_.axe(lap, 'the help');
-  await lap.getByRole('link', { name: 'Vissza a Lapértékhez' }).tap();
+  await lap.getByRole('link', { name: 'Vissza a Lapértékhez' }).first().tap();
   await lap.locator('pre.futas.var').waitFor();
   assert.deepEqual(k.hibak, []);
   await k.close();

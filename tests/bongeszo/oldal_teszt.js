@@ -11,6 +11,7 @@ const { test } = require('node:test');
 const k_ = require('./kozos');
 
 require('./valaszok_teszt');
+require('./kez_teszt');
 require('./elrendezes_teszt');
 require('./allapotok_teszt');
 require('./hibak_teszt');

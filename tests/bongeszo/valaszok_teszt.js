@@ -64,7 +64,9 @@ test('each card tapped is the query of its symbol and a line end, and tells its 
       assert.equal(futas.ki, k_.fej + k_.valasza(jel), `${jel}: standard output`);
       assert.equal(futas.visszhang, `${jel}\n`, `${jel}: the input shown`);
       assert.equal(futas.statusz, 0);
-      assert.equal(await lap.locator('#valasz').textContent(), k_.valasza(jel).trim());
+      // Told as a player reads it: the card's name, and the points that the program wrote.
+      assert.match(await lap.locator('#valasz').textContent(),
+        new RegExp(`^\\S+ – ${k_.valasza(jel).match(/\d+/)[0]} pont\\.`), `${jel}: told`);
     }
     assert.deepEqual(k.hibak, []);
     await k.close();
@@ -88,7 +90,8 @@ test('an empty or blank query is told beside its run and to a screen reader', as
   await lap.keyboard.type('k');
   await lap.keyboard.press('Enter');
   assert.equal((await k_.utolso(lap, ++darab)).megjegyzes, '', 'a card has no note');
-  assert.equal(await lap.locator('#valasz').textContent(), k_.valasza('k').trim());
+  assert.match(await lap.locator('#valasz').textContent(),
+    new RegExp(`^\\S+ – ${k_.valasza('k').match(/\d+/)[0]} pont\\.`));
   await k.close();
 });
 

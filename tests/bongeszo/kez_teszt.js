@@ -1,0 +1,137 @@
+'use strict';
+// The page at the card table, on a 360x640 phone in both schemes: the hand of the deal and its
+// states, a new deal, the hand kept across a reload, the answer as a player reads it, the hint
+// for a card's letter in the other case, the release's version, and targets of 48 px on the page
+// and its help. The points are the program's, from the golden cases; the names are the page's.
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { test } = require('node:test');
+const k_ = require('./kozos');
+
+const pont = (jel) => Number(k_.valasza(jel).match(/\d+/)[0]);
+const jelek = ['7', '8', '9', 't', 'a', 'f', 'k', 'A'];
+// The first hand of two or three cards, in the deck's order, whose points come to CEL, or pass
+// 21 ('tul'), other than two aces.
+function kez(cel) {
+  const kezek = jelek.flatMap((a) => jelek.map((b) => [a, b]));
+  for (const h of [...kezek, ...kezek.flatMap((h2) => jelek.map((c) => [...h2, c]))]) {
+    const osszeg = h.reduce((o, jel) => o + pont(jel), 0);
+    if (cel === 'tul' ? osszeg > 21 && h.join('') !== 'AA' : osszeg === cel) return h;
+  }
+  throw new Error(`no hand for ${cel}`);
+}
+const asz = 'A';
+const kiadas = fs.readFileSync(path.join(k_.oldal, 'sw.js'), 'utf8')
+  .match(/^const kiadas = "([^ "]+)/m)[1];
+
+async function lapok(lap, sorban, eddig) {
+  for (const [i, jel] of sorban.entries()) {
+    await lap.locator(`#kartyak button[value="${jel}"]`).tap();
+    await k_.utolso(lap, eddig + i + 1);
+  }
+}
+const hand = async (lap) => ({ lapok: await lap.locator('#kez-lapok').innerText(),
+  osszeg: await lap.locator('#kez-osszeg').innerText(),
+  valasz: await lap.locator('#valasz').textContent() });
+
+for (const sema of ['light', 'dark']) {
+  test(`the hand, in the ${sema} scheme: its total, 21, over 21, two aces, a new deal, a reload`,
+    async () => {
+      const k = await k_.kornyezet({ viewport: { width: 360, height: 640 }, isMobile: true,
+        hasTouch: true, colorScheme: sema });
+      const lap = await k_.megnyit(k);
+      const nev = (jel) => lap.locator(`#kartyak button[value="${jel}"] .nev`).innerText();
+      let darab = 0;
+      const [a, b] = kez(21);
+      assert.equal(kez(21).length, 2);
+      await lapok(lap, [a], darab++);
+      let h = await hand(lap);
+      assert.equal(h.lapok, await nev(a));
+      assert.equal(h.osszeg, `Összesen: ${pont(a)}`);
+      assert.match(h.valasz, new RegExp(`^\\S+ – ${pont(a)} pont\\. A kezed: ${await nev(a)}\\. Összesen: ${pont(a)}\\.$`));
+      await lapok(lap, [b], darab++);
+      h = await hand(lap);
+      assert.equal(h.lapok, `${await nev(a)}, ${await nev(b)}`);
+      assert.equal(h.osszeg, 'Huszonegy!');
+      assert.match(h.valasz, /Huszonegy!$/);
+      await k_.kep(lap, `kez-21-${sema}.png`);
+      // A card that is none adds nothing.
+      await lap.locator('#lap').fill('x');
+      await lap.keyboard.press('Enter');
+      await k_.utolso(lap, ++darab);
+      assert.equal((await hand(lap)).osszeg, 'Huszonegy!');
+
+      await lap.getByRole('button', { name: 'Új osztás' }).tap();
+      assert.equal((await hand(lap)).lapok, 'még nincs lap');
+      const tul = kez('tul');
+      await lapok(lap, tul, darab);
+      darab += tul.length;
+      assert.equal((await hand(lap)).osszeg,
+        `Túllépted a 21-et: ${tul.reduce((o, jel) => o + pont(jel), 0)}`);
+      await k_.kep(lap, `kez-tul-${sema}.png`);
+
+      await lap.getByRole('button', { name: 'Új osztás' }).tap();
+      await lapok(lap, [asz, asz], darab);
+      assert.equal((await hand(lap)).osszeg, 'Két ász!', 'two aces win, not over 21');
+      await lap.reload();
+      await lap.locator('pre.futas.var').waitFor();
+      h = await hand(lap);
+      assert.equal(h.osszeg, 'Két ász!', 'the hand is kept across a reload');
+      assert.equal(h.lapok, `${await nev(asz)}, ${await nev(asz)}`);
+      assert.deepEqual(k.hibak, []);
+      await k.close();
+    });
+}
+
+test('the answer stands large as a player reads it, and a capital K is hinted', async () => {
+  const k = await k_.kornyezet({ viewport: { width: 360, height: 640 }, isMobile: true,
+    hasTouch: true });
+  const lap = await k_.megnyit(k);
+  await lap.locator('#kartyak button[value="k"]').tap();
+  await k_.utolso(lap, 1);
+  const kiraly = await lap.locator('#kartyak button[value="k"] .nev').innerText();
+  assert.equal(await lap.locator('#nagy-valasz').innerText(),
+    `${kiraly[0].toUpperCase()}${kiraly.slice(1)} – ${pont('k')} pont`);
+  const [nagy, torzs] = await lap.evaluate(() => [
+    parseFloat(getComputedStyle(document.getElementById('nagy-valasz')).fontSize),
+    parseFloat(getComputedStyle(document.body).fontSize)]);
+  assert.ok(nagy >= 1.5 * torzs, `the answer at ${nagy} px, the text at ${torzs}`);
+  assert.equal((await k_.utolso(lap, 1)).ki, k_.fej + k_.valasza('k'), 'the console keeps the bytes');
+  await lap.locator('#lap').fill('K');
+  await lap.keyboard.press('Enter');
+  await k_.utolso(lap, 2);
+  assert.equal(await lap.locator('#nagy-valasz').innerText(), 'Nincs ilyen lap');
+  assert.equal(await lap.locator('#tipp').innerText(), `A ${kiraly} jele kisbetűs: k`);
+  assert.match(await lap.locator('#valasz').textContent(), new RegExp(`A ${kiraly} jele kisbetűs: k`));
+  for (const [nev, ertek] of [['autocapitalize', 'none'], ['autocorrect', 'off'],
+    ['spellcheck', 'false']]) {
+    assert.equal(await lap.locator('#lap').getAttribute(nev), ertek, nev);
+  }
+  await k.close();
+});
+
+test('the page shows its release, and every link and button of the page and help is 48 px',
+  async () => {
+    const k = await k_.kornyezet({ viewport: { width: 360, height: 640 }, isMobile: true,
+      hasTouch: true });
+    const lap = await k_.megnyit(k);
+    await lap.waitForFunction(() => performance.getEntriesByName('lapertek-kesz').length);
+    assert.equal(await lap.locator('.kiadas').innerText(), `Lapérték ${kiadas}`);
+    const meretek = (l) => l.locator('a, button').evaluateAll((es) => es
+      .filter((e) => e.getClientRects().length)
+      .map((e) => [e.textContent.trim(), e.offsetWidth, e.offsetHeight])
+      .filter(([, w, h]) => w < 48 || h < 48));
+    assert.deepEqual(await meretek(lap), [], 'the page');
+    await lap.getByRole('link', { name: 'Súgó' }).tap();
+    await lap.getByRole('heading', { name: 'Lapérték', level: 1 }).waitFor();
+    assert.deepEqual(await meretek(lap), [], 'the help');
+    const cimek = await lap.locator('main h2').allInnerTexts();
+    assert.deepEqual([cimek[0], cimek[1], cimek[cimek.length - 1]],
+      ['A lapok', 'Az oldal', 'A konzolos program'], 'the cards and the page first');
+    assert.equal(await lap.getByRole('link', { name: 'Vissza a Lapértékhez' }).count(), 2);
+    await k_.kep(lap, 'sugo-360x640.png');
+    await lap.getByRole('link', { name: 'Vissza a Lapértékhez' }).last().tap();
+    await lap.locator('pre.futas.var').waitFor();
+    await k.close();
+  });
