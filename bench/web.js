@@ -1,7 +1,7 @@
 'use strict';
 // Measures the web page against its yardstick: the same page, whose scripts are replaced by
 // bench/web/valtozat.js, the dialogue written by hand in JavaScript. It measures navigation to
-// the prompt, one query, and the bytes sent for a first visit. Each run
+// the prompt, the first answer on a slow phone, one query, and the bytes sent for a first visit. Each run
 // is a fresh browser context, with nothing cached, the two pages taking turns; the figures are
 // medians. Needs the browser test's packages (npm ci in tests/bongeszo) and Chromium.
 // usage: node bench/web.js SITE-DIRECTORY [RUNS, default 30]
@@ -23,12 +23,14 @@ const median = (szamok) => {
   const mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'meres-'));
   fs.cpSync(oldal, mappa, { recursive: true });
   fs.cpSync(path.join(__dirname, 'web'), path.join(mappa, 'merce'), { recursive: true });
+  fs.cpSync(path.join(__dirname, '..', 'web', 'kez.js'), path.join(mappa, 'merce', 'kez.js'));
   // The page without the program: no module to preload, no manifest, the yardstick's script.
   const html = fs.readFileSync(path.join(oldal, 'index.html'), 'utf8')
     .replace(/<link rel="(manifest|icon|apple-touch-icon|preload)"[^>]*>\n/g, '')
     .replace('href="noscript.css"', 'href="../noscript.css"')
     .replace(/(<script src="[^"]*"[^>]*><\/script>\n)+/,
-      '<script src="pakli.js" defer></script>\n<script src="valtozat.js" defer></script>\n')
+      '<script src="pakli.js" defer></script>\n<script src="kez.js" defer></script>\n'
+      + '<script src="valtozat.js" defer></script>\n')
     .replace("script-src 'self' 'wasm-unsafe-eval'", "script-src 'self'")
     .replace('href="stilus.css"', 'href="../stilus.css"');
   fs.writeFileSync(path.join(mappa, 'merce', 'index.html'), html);
@@ -73,13 +75,33 @@ const median = (szamok) => {
     return { felszolitas, kesz, kerdes, bajtok };
   }
 
+  // One visit as a player at the table makes it, on a 360x640 phone whose processor is 4 times
+  // slower: ms from navigation to the answer of a k typed as soon as the page is parsed.
+  async function asztalnal(cim) {
+    const k = await bongeszo.newContext({ viewport: { width: 360, height: 640 } });
+    const lap = await k.newPage();
+    const cdp = await k.newCDPSession(lap);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    await lap.goto(cim, { waitUntil: 'domcontentloaded' });
+    await lap.focus('#lap');
+    await lap.keyboard.type('k');
+    await lap.keyboard.press('Enter');
+    await lap.waitForFunction(() => performance.getEntriesByName('lapertek-valasz').length);
+    const valasz = await lap.evaluate(() => performance.getEntriesByName('lapertek-valasz')[0]
+      .startTime);
+    await k.close();
+    return valasz;
+  }
+
   const meresek = { lapertek: [], merce: [] };
   const cimek = { lapertek: kiszolgalo.cim, merce: `${kiszolgalo.cim}merce/` };
   await latogat(cimek.lapertek);
   await latogat(cimek.merce);
   for (let i = 0; i < futasok; i++) {
     const sorrend = i % 2 ? ['merce', 'lapertek'] : ['lapertek', 'merce'];
-    for (const nev of sorrend) meresek[nev].push(await latogat(cimek[nev]));
+    for (const nev of sorrend) {
+      meresek[nev].push({ ...(await latogat(cimek[nev])), asztal: await asztalnal(cimek[nev]) });
+    }
   }
   terhelesek.push(os.loadavg()[0]);
   await bongeszo.close();
@@ -87,7 +109,7 @@ const median = (szamok) => {
   fs.rmSync(mappa, { recursive: true });
 
   const m = (nev, mi) => median(meresek[nev].map((x) => x[mi]));
-  const sor = (mit, sajat, merce, hanyszoros, cel) => console.log(`| ${mit.padEnd(44)} | `
+  const sor = (mit, sajat, merce, hanyszoros, cel) => console.log(`| ${mit.padEnd(48)} | `
     + `${sajat.padStart(9)} | ${merce.padStart(9)} | ${hanyszoros.padEnd(6)} | ${cel} |`);
   const arany = (mi) => m('lapertek', mi) / m('merce', mi);
   sor('measure (median of ' + futasok + ')', 'lapertek', 'yardstick', 'ratio', 'goal met');
@@ -97,6 +119,10 @@ const median = (szamok) => {
     arany('felszolitas') <= 1.3 ? 'yes (at most 1.3x)' : 'NO (at most 1.3x)');
   sor('navigation to the first answer at once, ms', m('lapertek', 'kesz').toFixed(1),
     m('merce', 'kesz').toFixed(1), arany('kesz').toFixed(2), 'no goal');
+  sor('first answer, 360x640, CPU 4x, k at DCL, ms',
+    m('lapertek', 'asztal').toFixed(1), m('merce', 'asztal').toFixed(1),
+    arany('asztal').toFixed(2),
+    arany('asztal') <= 1.3 ? 'yes (at most 1.3x)' : 'NO (at most 1.3x)');
   sor('one query, ms', m('lapertek', 'kerdes').toFixed(2), m('merce', 'kerdes').toFixed(2),
     arany('kerdes').toFixed(2),
     arany('kerdes') <= 1.2 ? 'yes (at most 1.2x)' : 'NO (at most 1.2x)');

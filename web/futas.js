@@ -121,9 +121,14 @@ const lapertek_futasok = (() => {
     elokeszit();
     return p;
   };
-  // An instance for a query that waits: the one made ahead, else a fresh one, and one more where
-  // that fails.
-  const varo_peldany = () => (kesz ? Promise.resolve(vesz()) : peldany().catch(() => peldany()));
+  // An instance for a query that waits: the first, where the query waited for the start; the one
+  // made ahead; else a fresh one, and one more where that fails.
+  let elso = null;
+  const varo_peldany = () => {
+    const p = elso || (kesz && vesz());
+    elso = null;
+    return p ? Promise.resolve(p) : peldany().catch(() => peldany());
+  };
   const egyezik = (a, b) => a.length === b.length && a.every((bajt, i) => bajt === b[i]);
 
   // The runs that wait for an instance or for the one before them, the first query's for the
@@ -163,11 +168,16 @@ const lapertek_futasok = (() => {
   }
 
   // Ready once an instance is made for the first query. A first run of a fresh module pays for
-  // compiling the functions that it calls, which the browser compiles at their first call: this
-  // run, which the page does not show, pays it for the first query.
+  // compiling the functions that it calls, which the browser compiles at their first call: where
+  // a query waits for the start, its own run pays it, on the first instance; else this run, which
+  // the page does not show, pays it for the first query.
   const kesz_van = peldany().then((p) => {
-    futtat(p, Array.from(new TextEncoder().encode('k\n')));
     elokeszit();
+    if (varnak > 0) {
+      elso = p;
+      return undefined;
+    }
+    futtat(p, Array.from(new TextEncoder().encode('k\n')));
     return keszul;
   });
   sor = kesz_van;

@@ -1,7 +1,9 @@
 'use strict';
 // The yardstick of bench/web.js, which puts it into the web page in place of the page's own
 // scripts: the dialogue written by hand in JavaScript, with no program behind it, showing each
-// answer as the page shows a run of the program, typed or tapped.
+// answer as the page shows a run of the program, typed or tapped, and adding up the hand with the
+// page's own kez.js, so that the two differ by the program alone.
+/* global pakli, lapertek_kez */
 (() => {
   const konzol = document.getElementById('konzol');
   const urlap = document.getElementById('kerdes');
@@ -48,7 +50,8 @@
       resz('visszhang', bemenet), resz('ki', ki));
     varakozo.dataset.statusz = kartya === undefined ? '1' : '0';
     varakozo.className = 'futas uj';
-    valasz.textContent = ki.trim();
+    // The hand, as the page adds it up, from the answer: the page's own kez.js.
+    valasz.textContent = lapertek_kez.valaszol(bemenet, ki);
     varakozo = var_ra();
     konzol.scrollTop = konzol.scrollHeight;
     performance.mark('lapertek-valasz');
