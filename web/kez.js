@@ -41,10 +41,6 @@ const lapertek_kez = (() => {
     osszeg_hely.textContent = kez.length ? szoveg : '';
     osszeg_hely.dataset.allapot = kez.length ? nev : '';
     uj_osztas.disabled = kez.length === 0;
-    // Kept once the answer is shown: the storage writes to disk, which the answer need not wait for.
-    setTimeout(eltesz, 0);
-  }
-  function eltesz() {
     try {
       sessionStorage.setItem(kulcs, JSON.stringify(kez));
     } catch {

@@ -52,7 +52,10 @@ test('a new release is offered, and taken at one tap; until then the old one ans
       // The visit asks for the worker, which finds the new release and waits.
       await lap.reload();
       await lap.locator('#frissites').waitFor({ state: 'visible' });
-      assert.match(await lap.locator('#frissites').innerText(), /új kiadás/);
+      // The offer names the release that it offers, as its worker gives it.
+      await lap.waitForFunction((v) => document.getElementById('frissites').textContent
+        .includes(`új kiadása: ${v}.`), uj.split(' ')[0]);
+      assert.equal(await lap.locator('#frissites').getAttribute('role'), 'status');
       assert.equal(await kerdez(lap, 1), regi_valasz, 'the old release answers while it waits');
       await lap.reload();
       await lap.locator('#frissites').waitFor({ state: 'visible' });
