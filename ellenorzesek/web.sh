@@ -40,7 +40,8 @@ fi
 (cd "$tmp" && bsdtar -xf "$OLDPWD/$zip")
 
 # The next release, for the page's offer of it: this tree with the version raised and the king
-# at 5 points, released a day later, its zip unpacked as a player unpacks it over the old one.
+# counting one point more than it does, released a day later, its zip unpacked as a player
+# unpacks it over the old one.
 lepes "the next release's page"
 mkdir "$tmp/kovetkezo" "$tmp/kovetkezo-oldal"
 git ls-files -z | xargs -0 cp --parents -t "$tmp/kovetkezo"
@@ -48,18 +49,33 @@ IFS=. read -r fo al javitas <<<"$verzio"
 kovetkezo=$fo.$al.$((javitas + 1))
 sed -i "s/^project(lapertek VERSION $verzio\$/project(lapertek VERSION $kovetkezo/" \
     "$tmp/kovetkezo/CMakeLists.txt"
-sed -i 's/^\(const int ertekek\[meret\] = {.*\), 4, 11};$/\1, 5, 11};/' \
-    "$tmp/kovetkezo/src/kartyatabla.cpp"
-if ! grep -q ", 5, 11};" "$tmp/kovetkezo/src/kartyatabla.cpp" ||
+# The deck as the program holds it: symbols and points pair up by position.
+tabla=$tmp/kovetkezo/src/kartyatabla.cpp
+IFS=, read -ra jelek <<<"$(sed -n "s/^const char kartyak\[meret\] = {\(.*\)};\$/\1/p" "$tabla" |
+    tr -d "' ")"
+IFS=, read -ra pontok <<<"$(sed -n 's/^const int ertekek\[meret\] = {\(.*\)};$/\1/p' "$tabla" |
+    tr -d ' ')"
+kiraly=
+for i in "${!jelek[@]}"; do
+    if [ "${jelek[$i]}" = k ] && [ -n "${pontok[$i]:-}" ]; then
+        kiraly=$((pontok[i] + 1))
+        pontok[i]=$kiraly
+    fi
+done
+uj=$(printf '%s, ' "${pontok[@]}")
+sed -i "s/^const int ertekek\[meret\] = {.*};\$/const int ertekek[meret] = {${uj%, }};/" "$tabla"
+if [ -z "$kiraly" ] || ! grep -qxF "const int ertekek[meret] = {${uj%, }};" "$tabla" ||
     ! grep -q "^project(lapertek VERSION $kovetkezo$" "$tmp/kovetkezo/CMakeLists.txt"; then
-    echo "the next release could not be written from this tree"
+    echo "the next release could not be written from this tree: src/kartyatabla.cpp holds no" \
+        "king (k) in a table of the shape 'const char kartyak[meret] = {...};' and" \
+        "'const int ertekek[meret] = {...};', or CMakeLists.txt no project(... VERSION $verzio)"
     exit 1
 fi
 ahol "$tmp/kovetkezo" env SOURCE_DATE_EPOCH=$((kiadasi_ido + 86400)) sh -c \
     'cmake --preset web -DBUILD_TESTING=OFF && cmake --build --preset web && cpack --preset web' \
     >"$naplok/kovetkezo.log" 2>&1 || { tail -n 40 "$naplok/kovetkezo.log"; exit 1; }
 (cd "$tmp/kovetkezo-oldal" && bsdtar -xf "$tmp/kovetkezo/build/web/lapertek-$kovetkezo-web.zip")
-echo "release $kovetkezo, its king at 5 points, dated a day after $verzio"
+echo "release $kovetkezo, its king at $kiraly points, dated a day after $verzio"
 naplozva npm.log ahol tests/bongeszo npm ci --ignore-scripts --no-audit --no-fund
 sh tests/bongeszo/esetek.sh tests/esetek >"$tmp/esetek"
 echo "golden cases that the page must show: $(wc -l <"$tmp/esetek")"

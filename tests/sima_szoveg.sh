@@ -1,8 +1,9 @@
 #!/bin/sh
 # Reads plain-text copies of the Hungarian documents, which have lost the marks of code, for what
 # then reads wrong: a card's symbol, or a digit or 10 as typed for one, standing bare after an
-# article ("az A az ász" reads as words; „A” does not), and two colons on one line ("A lap erteke: 3: a lap"), outside
-# quotes and the program's own messages. Names each such line, and fails where there is one.
+# article ("az A az ász" reads as words; „A” does not), and two colons on one line ("A lap
+# erteke: N: a lap"), outside quotes and the program's own messages. Names each such line, and
+# fails where there is one.
 # usage: sima_szoveg.sh FILE...
 set -eu
 statusz=0

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "kartyatabla.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -77,7 +79,9 @@ int parbeszed(pid_t gyerek, const vonal &v)
     if (jo &&
         write(v.ir, v.gepeles.data(), v.gepeles.size()) != static_cast<ssize_t>(v.gepeles.size()))
         jo = false;
-    if (jo && !megjelenik(v.olvas, latott, "A lap erteke: 3" + v.sorveg)) {
+    // The answer to f, with the points that the program's own table gives.
+    const std::string valasz = "A lap erteke: " + std::to_string(ertekek[keres('f')]);
+    if (jo && !megjelenik(v.olvas, latott, valasz + v.sorveg)) {
         std::cerr << "after typing f, the program showed: [" << latott << "]\n";
         jo = false;
     }
