@@ -43,7 +43,7 @@ if [ "$(id -u)" = 0 ]; then
 else
     kihagy "the archived program in an empty root" "chroot needs root"
 fi
-# Unpacked into ~/.local as the README says, the program is found by name, with its page, and
+# Unpacked into ~/.local as BUILDING.md says, the program is found by name, with its page, and
 # a directory that the user has already keeps its mode, and takes the archive's time no more
 # than its mode: only adding the program touches it.
 mkdir -p "$tmp/otthon/.local/bin"

@@ -59,7 +59,7 @@ for sor in "aarch64|aarch64-linux-gnu|qemu-aarch64 -cpu cortex-a53" \
 done
 
 # ARMv7's program on the ARM1176 of the first Raspberry Pi stops at an instruction that the
-# processor lacks, which is why README gives that Pi the armel archive.
+# processor lacks, which is why BUILDING.md gives that Pi the armel archive.
 statusz=0
 echo f | qemu-arm -cpu arm1176 "$tmp/lapertek-$verzio-linux-armhf/bin/lapertek" >/dev/null 2>&1 ||
     statusz=$?
@@ -67,4 +67,4 @@ if [ "$statusz" != 132 ]; then
     echo "the armhf program on an ARM1176 exited $statusz, not 132 (SIGILL)"
     exit 1
 fi
-echo "the armhf program on an ARM1176: SIGILL, as README says; that Pi takes armel"
+echo "the armhf program on an ARM1176: SIGILL, as BUILDING.md says; that Pi takes armel"
