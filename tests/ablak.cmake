@@ -45,6 +45,10 @@ set(indito ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:indito>")
 set(konzolok konzol konzol)
 ablak_teszt(indito_kimenetrol kilep_soreleje "" "lapertek: nem olvashato a bemenet: Bad file descriptor"
     1 ${indito} "$<TARGET_FILE_NAME:lapertek>" konzol_kimenet ${konzolok})
+# The same where the output's mode reads as an input's line input and echo: a failed read ended
+# no line, whatever the mode says.
+ablak_teszt(indito_kimenetrol_vt kilep_soreleje "" "lapertek: nem olvashato a bemenet: Bad file descriptor"
+    1 ${indito} "$<TARGET_FILE_NAME:lapertek>" konzol_kimenet_vt ${konzolok})
 foreach(bemenet IN ITEMS konzol_sor_nelkul konzol_visszhang_nelkul konzol)
     ablak_teszt("indito_${bemenet}" kilep C-z "" 1
         ${indito} "$<TARGET_FILE_NAME:lapertek>" ${bemenet} ${konzolok})

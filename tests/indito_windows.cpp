@@ -3,7 +3,9 @@
 // device; cso, a pipe, which the launcher feeds from its own input or copies to its own output;
 // zart_cso, a pipe whose other end the launcher has closed before the start; konzol, the
 // launcher's console, CONIN$ for input and CONOUT$ for output. Input may also be konzol_kimenet,
-// CONOUT$; konzol_sor_nelkul, CONIN$ in mode 0x1, without line input or echo; or
+// CONOUT$; konzol_kimenet_vt, CONOUT$ in mode 0x7, with virtual terminal processing, as Windows
+// Terminal sets it, whose bits read as an input's line input and echo; konzol_sor_nelkul, CONIN$
+// in mode 0x1, without line input or echo; or
 // konzol_visszhang_nelkul, CONIN$ in mode 0x3, with line input but no echo. With uj_konzol the
 // program gets a console of its own, and still the handles named. Exits with the program's
 // status, or 2 where it cannot start it.
@@ -38,7 +40,7 @@ bool keszit(const std::string &mod, bool bemenet, DWORD szabvanyos, kezelo &k)
     if (mod == "nul" || konzol) {
         const char *eszkoz = "NUL";
         if (konzol)
-            eszkoz = bemenet && mod != "konzol_kimenet" ? "CONIN$" : "CONOUT$";
+            eszkoz = bemenet && mod.rfind("konzol_kimenet", 0) != 0 ? "CONIN$" : "CONOUT$";
         k.gyereke =
             CreateFileA(eszkoz, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                         &orokolheto, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -50,6 +52,9 @@ bool keszit(const std::string &mod, bool bemenet, DWORD szabvanyos, kezelo &k)
             return SetConsoleMode(k.gyereke, ENABLE_PROCESSED_INPUT) != 0;
         if (mod == "konzol_visszhang_nelkul")
             return SetConsoleMode(k.gyereke, ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT) != 0;
+        if (bemenet && mod == "konzol_kimenet_vt")
+            return SetConsoleMode(k.gyereke, ENABLE_PROCESSED_OUTPUT | ENABLE_WRAP_AT_EOL_OUTPUT |
+                                                 ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
         return mod == "nul" || mod == "konzol" || (bemenet && mod == "konzol_kimenet");
     }
     if (mod != "cso" && mod != "zart_cso")
