@@ -49,7 +49,8 @@ for (const sema of ['light', 'dark']) {
       let h = await hand(lap);
       assert.equal(h.lapok, await nev(a));
       assert.equal(h.osszeg, `Összesen: ${pont(a)}`);
-      assert.match(h.valasz, new RegExp(`^\\S+ – ${pont(a)} pont\\. A kezed: ${await nev(a)}\\. Összesen: ${pont(a)}\\.$`));
+      assert.match(h.valasz, new RegExp(`^\\S+ – ${pont(a)} pont\\. A kezed: ${await nev(a)}\\. `
+        + `Összesen: ${pont(a)}\\.$`));
       await lapok(lap, [b], darab++);
       h = await hand(lap);
       assert.equal(h.lapok, `${await nev(a)}, ${await nev(b)}`);
@@ -84,54 +85,61 @@ for (const sema of ['light', 'dark']) {
     });
 }
 
-test('the answer stands large as a player reads it, and a capital K is hinted', async () => {
-  const k = await k_.kornyezet({ viewport: { width: 360, height: 640 }, isMobile: true,
-    hasTouch: true });
-  const lap = await k_.megnyit(k);
-  await lap.locator('#kartyak button[value="k"]').tap();
-  await k_.utolso(lap, 1);
-  const kiraly = await lap.locator('#kartyak button[value="k"] .nev').innerText();
-  assert.equal(await lap.locator('#nagy-valasz').innerText(),
-    `${kiraly[0].toUpperCase()}${kiraly.slice(1)} – ${pont('k')} pont`);
-  const [nagy, torzs] = await lap.evaluate(() => [
-    parseFloat(getComputedStyle(document.getElementById('nagy-valasz')).fontSize),
-    parseFloat(getComputedStyle(document.body).fontSize)]);
-  assert.ok(nagy >= 1.5 * torzs, `the answer at ${nagy} px, the text at ${torzs}`);
-  assert.equal((await k_.utolso(lap, 1)).ki, k_.fej + k_.valasza('k'), 'the console keeps the bytes');
-  await lap.locator('#lap').fill('K');
-  await lap.keyboard.press('Enter');
-  await k_.utolso(lap, 2);
-  assert.equal(await lap.locator('#nagy-valasz').innerText(), 'Nincs ilyen lap');
-  assert.equal(await lap.locator('#tipp').innerText(), `A ${kiraly} jele kisbetűs: k`);
-  assert.match(await lap.locator('#valasz').textContent(), new RegExp(`A ${kiraly} jele kisbetűs: k`));
-  for (const [nev, ertek] of [['autocapitalize', 'none'], ['autocorrect', 'off'],
-    ['spellcheck', 'false']]) {
-    assert.equal(await lap.locator('#lap').getAttribute(nev), ertek, nev);
-  }
-  await k.close();
-});
+for (const sema of ['light', 'dark']) {
+  test(`the answer stands large as a player reads it, and a capital K is hinted (${sema})`,
+    async () => {
+      const k = await k_.kornyezet({ viewport: { width: 360, height: 640 }, isMobile: true,
+        hasTouch: true, colorScheme: sema });
+      const lap = await k_.megnyit(k);
+      await lap.locator('#kartyak button[value="k"]').tap();
+      await k_.utolso(lap, 1);
+      const kiraly = await lap.locator('#kartyak button[value="k"] .nev').innerText();
+      assert.equal(await lap.locator('#nagy-valasz').innerText(),
+        `${kiraly[0].toUpperCase()}${kiraly.slice(1)} – ${pont('k')} pont`);
+      const [nagy, torzs] = await lap.evaluate(() => [
+        parseFloat(getComputedStyle(document.getElementById('nagy-valasz')).fontSize),
+        parseFloat(getComputedStyle(document.body).fontSize)]);
+      assert.ok(nagy >= 1.5 * torzs, `the answer at ${nagy} px, the text at ${torzs}`);
+      assert.equal((await k_.utolso(lap, 1)).ki, k_.fej + k_.valasza('k'),
+        'the console keeps the bytes');
+      await lap.locator('#lap').fill('K');
+      await lap.keyboard.press('Enter');
+      await k_.utolso(lap, 2);
+      assert.equal(await lap.locator('#nagy-valasz').innerText(), 'Nincs ilyen lap');
+      assert.equal(await lap.locator('#tipp').innerText(), `A ${kiraly} jele kisbetűs: k`);
+      assert.match(await lap.locator('#valasz').textContent(),
+        new RegExp(`A ${kiraly} jele kisbetűs: k`));
+      for (const [nev, ertek] of [['autocapitalize', 'none'], ['autocorrect', 'off'],
+        ['spellcheck', 'false']]) {
+        assert.equal(await lap.locator('#lap').getAttribute(nev), ertek, nev);
+      }
+      await k.close();
+    });
+}
 
-test('the page shows its release, and every link and button of the page and help is 48 px',
-  async () => {
-    const k = await k_.kornyezet({ viewport: { width: 360, height: 640 }, isMobile: true,
-      hasTouch: true });
-    const lap = await k_.megnyit(k);
-    await lap.waitForFunction(() => performance.getEntriesByName('lapertek-kesz').length);
-    assert.equal(await lap.locator('.kiadas').innerText(), `Lapérték ${kiadas}`);
-    const meretek = (l) => l.locator('a, button').evaluateAll((es) => es
-      .filter((e) => e.getClientRects().length)
-      .map((e) => [e.textContent.trim(), e.offsetWidth, e.offsetHeight])
-      .filter(([, w, h]) => w < 48 || h < 48));
-    assert.deepEqual(await meretek(lap), [], 'the page');
-    await lap.getByRole('link', { name: 'Súgó' }).tap();
-    await lap.getByRole('heading', { name: 'Lapérték', level: 1 }).waitFor();
-    assert.deepEqual(await meretek(lap), [], 'the help');
-    const cimek = await lap.locator('main h2').allInnerTexts();
-    assert.deepEqual([cimek[0], cimek[1], cimek[cimek.length - 1]],
-      ['A lapok', 'Az oldal', 'A konzolos program'], 'the cards and the page first');
-    assert.equal(await lap.getByRole('link', { name: 'Vissza a Lapértékhez' }).count(), 2);
-    await k_.kep(lap, 'sugo-360x640.png');
-    await lap.getByRole('link', { name: 'Vissza a Lapértékhez' }).last().tap();
-    await lap.locator('pre.futas.var').waitFor();
-    await k.close();
-  });
+for (const sema of ['light', 'dark']) {
+  test(`the page shows its release, and every link and button of both pages is 48 px (${sema})`,
+    async () => {
+      const k = await k_.kornyezet({ viewport: { width: 360, height: 640 }, isMobile: true,
+        hasTouch: true, colorScheme: sema });
+      const lap = await k_.megnyit(k);
+      await lap.waitForFunction(() => performance.getEntriesByName('lapertek-kesz').length);
+      assert.equal(await lap.locator('.kiadas').innerText(), `Lapérték ${kiadas}`);
+      const meretek = (l) => l.locator('a, button').evaluateAll((es) => es
+        .filter((e) => e.getClientRects().length)
+        .map((e) => [e.textContent.trim(), e.offsetWidth, e.offsetHeight])
+        .filter(([, w, h]) => w < 48 || h < 48));
+      assert.deepEqual(await meretek(lap), [], 'the page');
+      await lap.getByRole('link', { name: 'Súgó' }).tap();
+      await lap.getByRole('heading', { name: 'Lapérték', level: 1 }).waitFor();
+      assert.deepEqual(await meretek(lap), [], 'the help');
+      const cimek = await lap.locator('main h2').allInnerTexts();
+      assert.deepEqual([cimek[0], cimek[1], cimek[cimek.length - 1]],
+        ['A lapok', 'Az oldal', 'A konzolos program'], 'the cards and the page first');
+      assert.equal(await lap.getByRole('link', { name: 'Vissza a Lapértékhez' }).count(), 2);
+      await k_.kep(lap, `sugo-360x640-${sema}.png`);
+      await lap.getByRole('link', { name: 'Vissza a Lapértékhez' }).last().tap();
+      await lap.locator('pre.futas.var').waitFor();
+      await k.close();
+    });
+}
