@@ -26,6 +26,21 @@ struct kezelo {
     bool keszitett = false;                // made here, and so closed here once handed on
 };
 
+// Sets the mode that mod names on a console handle, for the program's input where bemenet; says
+// whether mod is a console's at all.
+bool konzol_mod(const std::string &mod, bool bemenet, HANDLE kezelo)
+{
+    // The mode belongs to the console's input, or output, which the program then finds in it.
+    if (mod == "konzol_sor_nelkul")
+        return SetConsoleMode(kezelo, ENABLE_PROCESSED_INPUT) != 0;
+    if (mod == "konzol_visszhang_nelkul")
+        return SetConsoleMode(kezelo, ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT) != 0;
+    if (bemenet && mod == "konzol_kimenet_vt")
+        return SetConsoleMode(kezelo, ENABLE_PROCESSED_OUTPUT | ENABLE_WRAP_AT_EOL_OUTPUT |
+                                          ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+    return mod == "konzol" || (bemenet && mod == "konzol_kimenet");
+}
+
 // Makes handle mod for the program's standard stream szabvanyos, which reads where bemenet.
 bool keszit(const std::string &mod, bool bemenet, DWORD szabvanyos, kezelo &k)
 {
@@ -47,15 +62,7 @@ bool keszit(const std::string &mod, bool bemenet, DWORD szabvanyos, kezelo &k)
         k.keszitett = true;
         if (k.gyereke == INVALID_HANDLE_VALUE)
             return false;
-        // The mode belongs to the console's input, which the program then finds in it.
-        if (mod == "konzol_sor_nelkul")
-            return SetConsoleMode(k.gyereke, ENABLE_PROCESSED_INPUT) != 0;
-        if (mod == "konzol_visszhang_nelkul")
-            return SetConsoleMode(k.gyereke, ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT) != 0;
-        if (bemenet && mod == "konzol_kimenet_vt")
-            return SetConsoleMode(k.gyereke, ENABLE_PROCESSED_OUTPUT | ENABLE_WRAP_AT_EOL_OUTPUT |
-                                                 ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
-        return mod == "nul" || mod == "konzol" || (bemenet && mod == "konzol_kimenet");
+        return mod == "nul" || konzol_mod(mod, bemenet, k.gyereke);
     }
     if (mod != "cso" && mod != "zart_cso")
         return false;
