@@ -28,8 +28,10 @@
     await Promise.all(nevek.filter((nev) => nev.startsWith(elotag)).map((n) => caches.delete(n)));
     const bejegyzes = await navigator.serviceWorker?.getRegistration();
     await bejegyzes?.unregister();
-    await Promise.allSettled(['./', 'stilus.css', 'oldal.js', 'lapertek.js', 'lapertek.wasm', 'sw.js']
-      .map((fajl) => fetch(fajl, { cache: 'reload' })));
+    // The files that the page checks by their hashes, the page itself and its worker.
+    const fajlok = Array.from(document.querySelectorAll('link[integrity], script[integrity]'),
+      (e) => e.getAttribute('href') || e.getAttribute('src'));
+    await Promise.allSettled(['./', 'sw.js', ...fajlok].map((f) => fetch(f, { cache: 'reload' })));
     location.reload();
   }
 
@@ -61,6 +63,9 @@
     valasz.textContent = teljes;
     for (const elem of kerdezok) elem.disabled = true;
   }
+  // Stops on a failure to start, as the runs' error says it.
+  const elakadt = (ok) => leall(ok.mondat || 'A program nem indult el.', ok.message,
+    ok.javithato !== false);
   if (!lapertek_futasok) {
     leall('Az oldalt webkiszolgálóról kell megnyitni: a böngésző file:// címről nem tölti be a '
       + 'programot.');
@@ -92,16 +97,18 @@
     konzol.append(varakozo);
   }
 
-  // The input as typed, cut to what a player reads at a glance where it is long.
-  function visszhang(hely, bemenet) {
+  // The input as typed, cut to what a player reads at a glance where it is long; HOSSZ is its
+  // length in bytes.
+  function visszhang(hely, bemenet, hossz) {
     const betuk = Array.from(bemenet);
     if (betuk.length <= visszhang_hossza) {
       hely.append(resz('visszhang', bemenet));
       return;
     }
-    const maradek = kodolo.encode(betuk.slice(visszhang_hossza).join('')).length;
-    hely.append(resz('visszhang', `${betuk.slice(0, visszhang_hossza).join('')}…\n`),
-      resz('megjegyzes', `(A bemenet további ${maradek} bájtját nem mutatom; a program megkapta.)\n`));
+    const eleje = betuk.slice(0, visszhang_hossza).join('');
+    const maradek = hossz - kodolo.encode(eleje).length;
+    hely.append(resz('visszhang', `${eleje}…\n`), resz('megjegyzes',
+      `(A bemenet további ${maradek} bájtját nem mutatom; a program megkapta.)\n`));
   }
 
   // Scrolls the console to the newest run's answer: with the next prompt where both fit.
@@ -125,7 +132,7 @@
     konzol.querySelector('.uj')?.classList.remove('uj');
     hely.replaceChildren();
     elotte(hely, fej);
-    visszhang(hely, bemenet);
+    visszhang(hely, bemenet, futas.bemenet.length);
     hely.append(resz('ki', utana));
     if (hiba !== '') hely.append(resz('hiba', hiba));
     let mondja = [lapertek_kez.valaszol(bemenet, utana), hiba.trim()].filter(Boolean).join(' ');
@@ -155,7 +162,7 @@
         lezar(futas);
         kesz({ be: futas.bemenet, ki: futas.ki, hiba: futas.hiba, statusz: futas.statusz });
       }, (ok) => {
-        if (!leallt) leall(ok.mondat || 'A program nem indult el.', ok.message, ok.javithato !== false);
+        if (!leallt) elakadt(ok);
         nincs(ok);
       });
     }).catch(() => null);
@@ -198,7 +205,7 @@
     },
     (ok) => {
       clearTimeout(lassu);
-      leall(ok.mondat || 'Nem sikerült elindítani a programot.', ok.message, ok.javithato !== false);
+      elakadt(ok);
     },
   );
   // A keyboard's player types at once; a phone's keeps its keyboard down for the cards.

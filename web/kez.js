@@ -33,10 +33,11 @@ const lapertek_kez = (() => {
     if (osszeg > 21) return ['tul', `Túllépted a 21-et: ${osszeg}`];
     return ['alatta', `Összesen: ${osszeg}`];
   }
+  const nevsor = () => kez.map((lap) => lap.nev).join(', ');
   const mondat = (s) => (/[.!]$/.test(s) ? s : `${s}.`);
   const nevelos = (nev) => `${/^[aáeéiíoóöőuúüű]/.test(nev) ? 'Az' : 'A'} ${nev}`;
   function mutat() {
-    lapok_hely.textContent = kez.length ? kez.map((lap) => lap.nev).join(', ') : 'még nincs lap';
+    lapok_hely.textContent = kez.length ? nevsor() : 'még nincs lap';
     const [nev, szoveg] = allapot();
     osszeg_hely.textContent = kez.length ? szoveg : '';
     osszeg_hely.dataset.allapot = kez.length ? nev : '';
@@ -79,7 +80,7 @@ const lapertek_kez = (() => {
     nagy.textContent = mondja;
     mutat();
     const reszek = [mondja, tipp.textContent];
-    if (kez.length) reszek.push(`A kezed: ${kez.map((lap) => lap.nev).join(', ')}`, allapot()[1]);
+    if (kez.length) reszek.push(`A kezed: ${nevsor()}`, allapot()[1]);
     return reszek.filter(Boolean).map(mondat).join(' ');
   }
   return { valaszol };
