@@ -11,9 +11,6 @@ const { test } = require('node:test');
 const { python_indit } = require('./python');
 const k_ = require('./kozos');
 
-// A site's release, as its worker names its cache: the version and a hash of its files.
-const kiadas = (mappa) =>
-  fs.readFileSync(path.join(mappa, 'sw.js'), 'utf8').match(/^const kiadas = "([^"]+)";$/m)[1];
 // What a site's own program answers to a card, run by node.
 const valasza = (mappa, jel) => execFileSync('node', [path.join(mappa, 'lapertek.js')],
   { input: `${jel}\n` }).subarray(k_.fej.length).toString();
@@ -26,8 +23,8 @@ function kitesz(honnan, hova) {
 test('a new release is offered, and taken at one tap; until then the old one answers',
   async () => {
     assert.ok(k_.uj_oldal, 'the next release, the fourth argument');
-    const regi = kiadas(k_.oldal);
-    const uj = kiadas(k_.uj_oldal);
+    const regi = k_.kiadasa(k_.oldal);
+    const uj = k_.kiadasa(k_.uj_oldal);
     assert.notEqual(regi, uj);
     const regi_valasz = valasza(k_.oldal, 'k');
     const uj_valasz = valasza(k_.uj_oldal, 'k');
@@ -37,15 +34,11 @@ test('a new release is offered, and taken at one tap; until then the old one ans
     const kulon = await python_indit(mappa);
     const k = await k_.kornyezet();
     try {
-      const kerdez = async (lap, darab) => {
-        await lap.locator('#kartyak button[value="k"]').click();
-        return (await k_.utolso(lap, darab)).ki.slice(k_.fej.length);
-      };
       const lap = await k_.megnyit(k, kulon.cim);
       await lap.evaluate(() => navigator.serviceWorker.ready);
       await lap.reload();
       await lap.locator('pre.futas.var').waitFor();
-      assert.equal(await kerdez(lap, 1), regi_valasz);
+      assert.equal(await k_.kiralyra(lap, 1), regi_valasz);
       assert.equal(await lap.locator('#frissites').isVisible(), false, 'nothing to offer yet');
 
       kitesz(k_.uj_oldal, mappa);
@@ -56,10 +49,11 @@ test('a new release is offered, and taken at one tap; until then the old one ans
       await lap.waitForFunction((v) => document.getElementById('frissites').textContent
         .includes(`új kiadása: ${v}.`), uj.split(' ')[0]);
       assert.equal(await lap.locator('#frissites').getAttribute('role'), 'status');
-      assert.equal(await kerdez(lap, 1), regi_valasz, 'the old release answers while it waits');
+      assert.equal(await k_.kiralyra(lap, 1), regi_valasz,
+        'the old release answers while it waits');
       await lap.reload();
       await lap.locator('#frissites').waitFor({ state: 'visible' });
-      assert.equal(await kerdez(lap, 1), regi_valasz, 'and after a reload');
+      assert.equal(await k_.kiralyra(lap, 1), regi_valasz, 'and after a reload');
       assert.deepEqual((await lap.evaluate(() => caches.keys())).sort(),
         [`lapertek ${kulon.cim} ${regi}`, `lapertek ${kulon.cim} ${uj}`].sort(),
         'the two caches, apart');
@@ -68,7 +62,7 @@ test('a new release is offered, and taken at one tap; until then the old one ans
       await lap.getByRole('button', { name: 'Frissítés' }).click();
       await betoltve;
       await lap.locator('pre.futas.var').waitFor();
-      assert.equal(await kerdez(lap, 1), uj_valasz, 'the new release answers after the tap');
+      assert.equal(await k_.kiralyra(lap, 1), uj_valasz, 'the new release answers after the tap');
       assert.deepEqual(await lap.evaluate(() => caches.keys()), [`lapertek ${kulon.cim} ${uj}`]);
       assert.equal(await lap.locator('#frissites').isVisible(), false);
       assert.deepEqual(k.hibak, []);

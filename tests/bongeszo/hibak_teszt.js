@@ -11,12 +11,7 @@ const { indit } = require('./kiszolgalo');
 const { tiltva } = require('./allapotok_teszt');
 const k_ = require('./kozos');
 
-// Taps the king, and gives the answer that the page shows.
-async function kiraly(lap, darab) {
-  await lap.locator('#kartyak button[value="k"]').click();
-  return (await k_.utolso(lap, darab)).ki.slice(k_.fej.length);
-}
-// Reloads LAP until it can ask, and what its console then says.
+// Reloads LAP, and waits until it can ask or has told why it cannot.
 async function ujra(lap) {
   await lap.reload();
   await lap.waitForFunction(() => document.querySelector('#konzol .uzenet')
@@ -55,7 +50,7 @@ test('a first visit to a file served wrong answers nothing wrong, tells it, and 
       assert.deepEqual(await munkas.jsonValue(), { van: false }, `${mi}: no worker keeps it`);
       kulon.javit();
       await ujra(lap);
-      assert.equal(await kiraly(lap, 1), k_.valasza('k'), `${mi}: mended by a reload`);
+      assert.equal(await k_.kiralyra(lap, 1), k_.valasza('k'), `${mi}: mended by a reload`);
       await k.close();
       await kulon.bezar();
     }
@@ -80,7 +75,7 @@ test('a broken copy that the browser keeps mends: by itself, or by the button th
       } else {
         await ujra(lap);
       }
-      assert.equal(await kiraly(lap, 1), k_.valasza('k'), `${ut}: mended`);
+      assert.equal(await k_.kiralyra(lap, 1), k_.valasza('k'), `${ut}: mended`);
       await k.close();
     }
     await kulon.bezar();
@@ -106,7 +101,7 @@ for (const [mi, ront] of [
         ront(kulon);
         for (let i = 0; i < 2; i++) {
           await ujra(lap);
-          assert.equal(await kiraly(lap, 1), regi, `${mi}: the old release answers`);
+          assert.equal(await k_.kiralyra(lap, 1), regi, `${mi}: the old release answers`);
           await lap.evaluate(() => navigator.serviceWorker.getRegistration()
             .then((b) => b.update().catch(() => {})));
           assert.equal(await lap.locator('#frissites').isVisible(), false, `${mi}: no offer`);
@@ -118,7 +113,7 @@ for (const [mi, ront] of [
         await lap.getByRole('button', { name: 'Frissítés' }).click();
         await betoltve;
         await lap.locator('pre.futas.var').waitFor();
-        assert.notEqual(await kiraly(lap, 1), regi, `${mi}: the new release answers`);
+        assert.notEqual(await k_.kiralyra(lap, 1), regi, `${mi}: the new release answers`);
       } finally {
         await k.close();
         await kulon.bezar();

@@ -4,26 +4,22 @@
 // for a card's letter in the other case, the release's version, and targets of 48 px on the page
 // and its help. The points are the program's, from the golden cases; the names are the page's.
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const path = require('node:path');
 const { test } = require('node:test');
 const k_ = require('./kozos');
 
-const pont = (jel) => Number(k_.valasza(jel).match(/\d+/)[0]);
 const jelek = ['7', '8', '9', 't', 'a', 'f', 'k', 'A'];
 // The first hand of two or three cards, in the deck's order, whose points come to CEL, or pass
 // 21 ('tul'), other than two aces.
 function kez(cel) {
   const kezek = jelek.flatMap((a) => jelek.map((b) => [a, b]));
   for (const h of [...kezek, ...kezek.flatMap((h2) => jelek.map((c) => [...h2, c]))]) {
-    const osszeg = h.reduce((o, jel) => o + pont(jel), 0);
+    const osszeg = h.reduce((o, jel) => o + k_.pontja(jel), 0);
     if (cel === 'tul' ? osszeg > 21 && h.join('') !== 'AA' : osszeg === cel) return h;
   }
   throw new Error(`no hand for ${cel}`);
 }
 const asz = 'A';
-const kiadas = fs.readFileSync(path.join(k_.oldal, 'sw.js'), 'utf8')
-  .match(/^const kiadas = "([^ "]+)/m)[1];
+const kiadas = k_.kiadasa(k_.oldal).split(' ')[0];
 
 async function lapok(lap, sorban, eddig) {
   for (const [i, jel] of sorban.entries()) {
@@ -48,9 +44,9 @@ for (const sema of ['light', 'dark']) {
       await lapok(lap, [a], darab++);
       let h = await hand(lap);
       assert.equal(h.lapok, await nev(a));
-      assert.equal(h.osszeg, `Összesen: ${pont(a)}`);
-      assert.match(h.valasz, new RegExp(`^\\S+ – ${pont(a)} pont\\. A kezed: ${await nev(a)}\\. `
-        + `Összesen: ${pont(a)}\\.$`));
+      assert.equal(h.osszeg, `Összesen: ${k_.pontja(a)}`);
+      assert.match(h.valasz, new RegExp(`^\\S+ – ${k_.pontja(a)} pont\\. `
+        + `A kezed: ${await nev(a)}\\. Összesen: ${k_.pontja(a)}\\.$`));
       await lapok(lap, [b], darab++);
       h = await hand(lap);
       assert.equal(h.lapok, `${await nev(a)}, ${await nev(b)}`);
@@ -69,7 +65,7 @@ for (const sema of ['light', 'dark']) {
       await lapok(lap, tul, darab);
       darab += tul.length;
       assert.equal((await hand(lap)).osszeg,
-        `Túllépted a 21-et: ${tul.reduce((o, jel) => o + pont(jel), 0)}`);
+        `Túllépted a 21-et: ${tul.reduce((o, jel) => o + k_.pontja(jel), 0)}`);
       await k_.kep(lap, `kez-tul-${sema}.png`);
 
       await lap.getByRole('button', { name: 'Új osztás' }).tap();
@@ -95,7 +91,7 @@ for (const sema of ['light', 'dark']) {
       await k_.utolso(lap, 1);
       const kiraly = await lap.locator('#kartyak button[value="k"] .nev').innerText();
       assert.equal(await lap.locator('#nagy-valasz').innerText(),
-        `${kiraly[0].toUpperCase()}${kiraly.slice(1)} – ${pont('k')} pont`);
+        `${kiraly[0].toUpperCase()}${kiraly.slice(1)} – ${k_.pontja('k')} pont`);
       const [nagy, torzs] = await lap.evaluate(() => [
         parseFloat(getComputedStyle(document.getElementById('nagy-valasz')).fontSize),
         parseFloat(getComputedStyle(document.body).fontSize)]);

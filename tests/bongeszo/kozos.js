@@ -26,6 +26,11 @@ function valasza(jel) {
   assert.ok(eset, `a golden case of ${jel} and a line end`);
   return eset.ki.subarray(fej.length).toString();
 }
+// The points of card JEL, from its golden answer.
+const pontja = (jel) => Number(valasza(jel).match(/\d+/)[0]);
+// A site's release, as its worker names its cache: the version and a hash of its files.
+const kiadasa = (mappa) => fs.readFileSync(path.join(mappa, 'sw.js'), 'utf8')
+  .match(/^const kiadas = "([^"]+)";$/m)[1];
 
 // Without the background services, Chromium would try hosts that this machine cannot reach;
 // a container's /dev/shm is often too small for it.
@@ -34,8 +39,8 @@ const kapcsolok = ['--disable-background-networking', '--disable-component-updat
 const futtathato = process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'])
   .toString().trim();
 
-const kozos = { oldal, uj_oldal, kepek, esetek, fej, valasza, kapcsolok, futtathato,
-  keresek: [] };
+const kozos = { oldal, uj_oldal, kepek, esetek, fej, valasza, pontja, kiadasa, kapcsolok,
+  futtathato, keresek: [] };
 before(async () => {
   kozos.kiszolgalo = await indit(oldal);
   kozos.bongeszo = await chromium.launch({ executablePath: futtathato, args: kapcsolok });
@@ -89,6 +94,12 @@ kozos.utolso = async (lap, darab) => {
     return { ki: szoveg('.ki'), visszhang: szoveg('.visszhang'), hiba: szoveg('.hiba'),
       megjegyzes: szoveg('.megjegyzes'), statusz: Number(futas.dataset.statusz) };
   });
+};
+
+// Taps the king on LAP, and gives what the program answered, once DARAB runs have finished.
+kozos.kiralyra = async (lap, darab) => {
+  await lap.locator('#kartyak button[value="k"]').click();
+  return (await kozos.utolso(lap, darab)).ki.slice(fej.length);
 };
 
 // How far the page sticks out of the screen's width.

@@ -55,7 +55,7 @@ test('the help, offline too, opens with the cards and the page, and passes axe',
   for (const mit of [/[Kk]oppints/, /Nincs ilyen lap!/, /internet nélkül/, /Android/, /iPhone/]) {
     assert.match(elso, mit, `the page's section tells ${mit}`);
   }
-  const kilences = k_.valasza('9').match(/\d+/)[0];
+  const kilences = k_.pontja('9');
   assert.match(await lap.locator('main').innerText(), new RegExp(`kilences\\s+${kilences}\\n`));
   // The session is shown as the console shows it, line by line, with the program's answer.
   assert.equal((await lap.locator('main pre').first().innerText()).replace(/\n?$/, '\n'),

@@ -66,7 +66,7 @@ test('each card tapped is the query of its symbol and a line end, and tells its 
       assert.equal(futas.statusz, 0);
       // Told as a player reads it: the card's name, and the points that the program wrote.
       assert.match(await lap.locator('#valasz').textContent(),
-        new RegExp(`^\\S+ – ${k_.valasza(jel).match(/\d+/)[0]} pont\\.`), `${jel}: told`);
+        new RegExp(`^\\S+ – ${k_.pontja(jel)} pont\\.`), `${jel}: told`);
     }
     assert.deepEqual(k.hibak, []);
     await k.close();
@@ -91,7 +91,7 @@ test('an empty or blank query is told beside its run and to a screen reader', as
   await lap.keyboard.press('Enter');
   assert.equal((await k_.utolso(lap, ++darab)).megjegyzes, '', 'a card has no note');
   assert.match(await lap.locator('#valasz').textContent(),
-    new RegExp(`^\\S+ – ${k_.valasza('k').match(/\d+/)[0]} pont\\.`));
+    new RegExp(`^\\S+ – ${k_.pontja('k')} pont\\.`));
   await k.close();
 });
 
