@@ -5,13 +5,14 @@
 # Job: sources and history
 # shellcheck source=ellenorzesek/kozos/keret.sh
 . "$(dirname "$0")/kozos/keret.sh"
+# shellcheck source=ellenorzesek/kozos/pakli.sh
+. "$(dirname "$0")/kozos/pakli.sh"
 
 # The tests of the deck itself state its points: the golden table, the program's answers, and
 # the table's unit test. Everything else that needs a card's points takes them from
 # src/kartyatabla.cpp, so that a change of the deck changes them with it.
 sajat=(tests/esetek tests/kartyatabla_teszt.cpp)
-IFS=, read -ra pontok <<<"$(sed -n 's/^const int ertekek\[meret\] = {\(.*\)};$/\1/p' \
-    src/kartyatabla.cpp | tr -d ' ')"
+pakli_beolvas src/kartyatabla.cpp
 if [ "${#pontok[@]}" -lt 2 ]; then
     echo "src/kartyatabla.cpp: no table of points 'const int ertekek[meret] = {...};'"
     exit 1

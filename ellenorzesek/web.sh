@@ -10,6 +10,8 @@
 . "$(dirname "$0")/kozos/kiadasi_adatok.sh"
 # shellcheck source=ellenorzesek/kozos/archivum.sh
 . "$(dirname "$0")/kozos/archivum.sh"
+# shellcheck source=ellenorzesek/kozos/pakli.sh
+. "$(dirname "$0")/kozos/pakli.sh"
 
 cmake --workflow --preset web --fresh
 zip=$(egyetlen "build/web/lapertek-$verzio-web.zip")
@@ -51,10 +53,7 @@ sed -i "s/^project(lapertek VERSION $verzio\$/project(lapertek VERSION $kovetkez
     "$tmp/kovetkezo/CMakeLists.txt"
 # The deck as the program holds it: symbols and points pair up by position.
 tabla=$tmp/kovetkezo/src/kartyatabla.cpp
-IFS=, read -ra jelek <<<"$(sed -n "s/^const char kartyak\[meret\] = {\(.*\)};\$/\1/p" "$tabla" |
-    tr -d "' ")"
-IFS=, read -ra pontok <<<"$(sed -n 's/^const int ertekek\[meret\] = {\(.*\)};$/\1/p' "$tabla" |
-    tr -d ' ')"
+pakli_beolvas "$tabla"
 kiraly=
 for i in "${!jelek[@]}"; do
     if [ "${jelek[$i]}" = k ] && [ -n "${pontok[$i]:-}" ]; then
