@@ -143,6 +143,8 @@ for (const [nev, betu, nagyitas] of [['150% text', 24, 1], ['200% text', 32, 1],
           && m.magas <= meretek.magas, `${nev}: a card whole and at least 48 px: ${JSON.stringify(m)}`);
       }
       assert.ok(meretek.mezo >= 120, `${nev}: the field is ${meretek.mezo} px wide`);
+      assert.ok(await lap.locator('.kez p').evaluate((p) => p.scrollWidth <= p.clientWidth),
+        `${nev}: the hand's total and cards are whole, not cut`);
       await k_.kep(lap, `oldal-360x640-${nev.replace(/\W+/g, '')}.png`);
       await k.close();
     });
