@@ -22,8 +22,9 @@ kicsomagol)
     hova=$2
     rm -rf "$hova" "$hova.tmp"
     mkdir -p "$hova.tmp"
-    bsdtar -xf "build/web/lapertek-$verzio-web.zip" -C "$hova.tmp"
-    mv "$hova.tmp/lapertek-$verzio-web" "$hova"
+    nev=lapertek-$(cmake -D csomag=ON -P cmake/parancs/verzio_kiiras.cmake)-web
+    bsdtar -xf "build/web/$nev.zip" -C "$hova.tmp"
+    mv "$hova.tmp/$nev" "$hova"
     rmdir "$hova.tmp"
     echo "the site, for Pages: $(find "$hova" -type f | wc -l) files in $hova"
     ;;

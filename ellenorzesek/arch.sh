@@ -16,9 +16,9 @@ naplozva forras.log cmake -P cmake/parancs/forras_archivum.cmake
 # nobody must reach the folder, so it lies where every user may enter.
 hol=$(mktemp -d "$kozos_tmp/arch.XXXXXX")
 visszavonasok+=("rm -rf '$hol'")
-cp tests/csomagolok/PKGBUILD tests/csomagolok/makepkg.conf "build/forras/lapertek-$verzio.tar.gz" \
+cp tests/csomagolok/PKGBUILD tests/csomagolok/makepkg.conf "build/forras/lapertek-$csomag_verzio.tar.gz" \
     "$hol/"
-sed -i "s/^pkgver=VERZIO\$/pkgver=$verzio/" "$hol/PKGBUILD"
+sed -i "s/^pkgver=VERZIO\$/pkgver=$csomag_verzio/" "$hol/PKGBUILD"
 chown -R nobody "$hol"
 naplozva makepkg.log ahol "$hol" runuser -u nobody -- env -u TMPDIR HOME="$hol" \
     makepkg --config "$hol/makepkg.conf" -d
@@ -33,5 +33,5 @@ fi
 echo "built with CMAKE_BUILD_TYPE=None and Arch's CXXFLAGS"
 
 # The install's layout, the licence in /usr/share/licenses only, the pages compressed.
-tar -tzf "$hol/lapertek-$verzio-1-$(uname -m).pkg.tar.gz" | grep -v '/$' | grep -v '^\.' |
+tar -tzf "$hol/lapertek-$csomag_verzio-1-$(uname -m).pkg.tar.gz" | grep -v '/$' | grep -v '^\.' |
     csomag_elrendezese "Arch's package" usr/share/licenses/lapertek .gz

@@ -22,7 +22,7 @@ hol="$deb_hely/két szó"
 mkdir "$hol"
 # As the release command builds it, in a path with a blank and a letter beyond ASCII.
 naplozva build.log sh cmake/parancs/debian_csomag.sh "$hol"
-echo "built in: $hol/lapertek-$verzio"
+echo "built in: $hol/lapertek-$csomag_verzio"
 find "$hol" -maxdepth 1 -type f -exec mv -t "$deb_hely" {} +
 deb=${deb_alap}_$arch.deb
 vannak "$deb_hely" "$(basename "$deb_alap").dsc" "$(basename "$deb_alap").debian.tar.xz" \

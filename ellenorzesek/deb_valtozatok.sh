@@ -10,7 +10,7 @@
 . "$(dirname "$0")/kozos/kiadasi_adatok.sh"
 
 # Each changes only debian/changelog, as dch writes it.
-for valtozat in "--bin-nmu|Rebuild against the current toolchain.|$deb_fajl+b1" \
+for valtozat in "--bin-nmu|Rebuild against the current toolchain.|${deb_verzio#*:}+b1" \
     "-v|Built for a derivative.|${deb_verzio%-*}-1ubuntu1"; do
     IFS='|' read -r kapcsolo uzenet uj_verzio <<<"$valtozat"
     if [ "$kapcsolo" = -v ]; then

@@ -13,14 +13,14 @@
 # The spec and Fedora's macros are kept among the tests; rpmbuild takes the source archive.
 naplozva forras.log cmake -P cmake/parancs/forras_archivum.cmake
 mkdir -p "$tmp/rpm/SOURCES"
-cp "build/forras/lapertek-$verzio.tar.gz" "$tmp/rpm/SOURCES/"
-naplozva rpmbuild.log rpmbuild --nodeps --define "_topdir $tmp/rpm" --define "verzio $verzio" \
+cp "build/forras/lapertek-$csomag_verzio.tar.gz" "$tmp/rpm/SOURCES/"
+naplozva rpmbuild.log rpmbuild --nodeps --define "_topdir $tmp/rpm" --define "verzio $csomag_verzio" \
     --load tests/csomagolok/fedora.macros -ba tests/csomagolok/lapertek.spec
 grep -E '^(100% tests passed|Wrote: )' "$naplok/rpmbuild.log" || true
 grep -q '^100% tests passed' "$naplok/rpmbuild.log" || { echo "%ctest did not pass"; exit 1; }
 grep -q 'redhat-linux-build' "$naplok/rpmbuild.log" || { echo "no build tree redhat-linux-build"; exit 1; }
 
-rpm_fajl=$tmp/rpm/RPMS/$(uname -m)/lapertek-$verzio-1.$(uname -m).rpm
+rpm_fajl=$tmp/rpm/RPMS/$(uname -m)/lapertek-$csomag_verzio-1.$(uname -m).rpm
 # The install's layout, the licence where %license puts it in place of the documents' folder.
 # Debian 13's rpm compresses the manual pages, as Fedora's does; Debian 12's does not.
 fajlok=$(rpm -qlp --noartifact "$rpm_fajl" 2>/dev/null | grep -v '^/usr/share/\(doc\|licenses\)/lapertek$')

@@ -10,8 +10,8 @@
 . "$(dirname "$0")/kozos/kiadasi_adatok.sh"
 
 cmake -P cmake/parancs/forras_archivum.cmake
-archivum=build/forras/lapertek-$verzio.tar.gz
-felso=lapertek-$verzio
+archivum=build/forras/lapertek-$csomag_verzio.tar.gz
+felso=lapertek-$csomag_verzio
 # Debian's packaging stays out, which its source package adds.
 if tar -tzf "$archivum" | grep -q "^$felso/debian/"; then
     echo "the source archive holds debian/"

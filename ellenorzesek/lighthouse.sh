@@ -10,7 +10,7 @@
 # shellcheck source=ellenorzesek/kozos/kiadasi_adatok.sh
 . "$(dirname "$0")/kozos/kiadasi_adatok.sh"
 
-zip=$(egyetlen "build/web/lapertek-$verzio-web.zip")
+zip=$(egyetlen "build/web/lapertek-$csomag_verzio-web.zip")
 (cd "$tmp" && bsdtar -xf "$OLDPWD/$zip")
 # Lighthouse as its lockfile pins it, run with this machine's Chromium, which it does not fetch.
 # It is 12.2: the later ones take a trace engine that asks for packages as "latest", which npm ci

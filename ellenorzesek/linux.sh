@@ -12,14 +12,14 @@
 . "$(dirname "$0")/kozos/archivum.sh"
 
 cmake --workflow --preset linux --fresh
-archivum=$(egyetlen "build/linux/lapertek-$verzio-linux-*.tar.gz")
+archivum=$(egyetlen "build/linux/lapertek-$csomag_verzio-linux-*.tar.gz")
 bejegyzesek_rendben "$archivum" 0/0 "$kiadasi_ido" bin/lapertek
 felso=$(basename "$archivum" .tar.gz)
 tar -xzf "$archivum" -C "$tmp"
 vannak "$tmp/$felso" "${telepitett[@]}" share/doc/lapertek/NOTICES
 glibc=$(libc_forrasa g++)
 kozlemenyek_rendben "$tmp/$felso/share/doc/lapertek/NOTICES" "GCC RUNTIME LIBRARY EXCEPTION" \
-    "GNU C Library" "source package $glibc" "lapertek-$verzio.tar.gz" \
+    "GNU C Library" "source package $glibc" "lapertek-$csomag_verzio.tar.gz" \
     "GNU LESSER GENERAL PUBLIC LICENSE" "Version 2.1, February 1999"
 megerositett build/linux/lapertek "$tmp/$felso/bin/lapertek"
 # A notice that cannot be found stops packing, and leaves no archive.

@@ -24,7 +24,7 @@ for sor in "aarch64|aarch64-linux-gnu|qemu-aarch64 -cpu cortex-a53" \
     IFS='|' read -r gep fordito emulator <<<"$sor"
     lepes "linux-$gep"
     naplozva "$gep.log" cmake --workflow --preset "linux-$gep" --fresh
-    archivum=$(egyetlen "build/linux-$gep/lapertek-$verzio-linux-$gep.tar.gz")
+    archivum=$(egyetlen "build/linux-$gep/lapertek-$csomag_verzio-linux-$gep.tar.gz")
     bejegyzesek_rendben "$archivum" 0/0 "$kiadasi_ido" bin/lapertek
     felso=$(basename "$archivum" .tar.gz)
     tar -xzf "$archivum" -C "$tmp"
@@ -33,7 +33,7 @@ for sor in "aarch64|aarch64-linux-gnu|qemu-aarch64 -cpu cortex-a53" \
     # Its own C library's source, which for a cross toolchain is Debian's cross-toolchain-base.
     glibc=$(libc_forrasa "$fordito-g++")
     kozlemenyek_rendben "$tmp/$felso/share/doc/lapertek/NOTICES" "GNU C Library" \
-        "source package $glibc" "GCC RUNTIME LIBRARY EXCEPTION" "lapertek-$verzio.tar.gz"
+        "source package $glibc" "GCC RUNTIME LIBRARY EXCEPTION" "lapertek-$csomag_verzio.tar.gz"
     program=$tmp/$felso/bin/lapertek
     fejlecek=$(readelf -lW "$program")
     jelek=$(nm "build/linux-$gep/lapertek")
@@ -61,7 +61,7 @@ done
 # ARMv7's program on the ARM1176 of the first Raspberry Pi stops at an instruction that the
 # processor lacks, which is why BUILDING.md gives that Pi the armel archive.
 statusz=0
-echo f | qemu-arm -cpu arm1176 "$tmp/lapertek-$verzio-linux-armhf/bin/lapertek" >/dev/null 2>&1 ||
+echo f | qemu-arm -cpu arm1176 "$tmp/lapertek-$csomag_verzio-linux-armhf/bin/lapertek" >/dev/null 2>&1 ||
     statusz=$?
 if [ "$statusz" != 132 ]; then
     echo "the armhf program on an ARM1176 exited $statusz, not 132 (SIGILL)"

@@ -16,19 +16,20 @@
 # Nix's sandbox.
 naplozva forras.log cmake -P cmake/parancs/forras_archivum.cmake
 mkdir "$tmp/forras" "$tmp/bin"
-tar -xzf "build/forras/lapertek-$verzio.tar.gz" -C "$tmp/forras"
-forras=$tmp/forras/lapertek-$verzio
+tar -xzf "build/forras/lapertek-$csomag_verzio.tar.gz" -C "$tmp/forras"
+forras=$tmp/forras/lapertek-$csomag_verzio
 chmod -R a-w "$forras"
 printf '#!/bin/sh\necho "git $*" >>"%s"\nexit 127\n' "$tmp/git-hivasok" >"$tmp/bin/git"
 chmod +x "$tmp/bin/git"
-out=$tmp/nix/store/0c8rz6bw5ylhm4sk4nqyfkdpz3hyv06l-lapertek-$verzio
+out=$tmp/nix/store/0c8rz6bw5ylhm4sk4nqyfkdpz3hyv06l-lapertek-$csomag_verzio
 nix() {
     unshare --net env -i PATH="$tmp/bin:/usr/bin:/bin" HOME=/homeless-shelter \
         TMPDIR="$tmp" SOURCE_DATE_EPOCH=315532800 NIX_BUILD_CORES=2 "$@"
 }
 naplozva cmake.log nix cmake -S "$forras" -B "$tmp/build" -D CMAKE_BUILD_TYPE=Release \
     -D CMAKE_INSTALL_PREFIX="$out" -D CMAKE_INSTALL_BINDIR=bin -D CMAKE_INSTALL_MANDIR=share/man \
-    -D CMAKE_INSTALL_DOCDIR=share/doc/lapertek -D CMAKE_SKIP_BUILD_RPATH=ON
+    -D CMAKE_INSTALL_DOCDIR=share/doc/lapertek -D CMAKE_SKIP_BUILD_RPATH=ON \
+    -D LAPERTEK_REQUIRE_HUNGARIAN_MANUAL=ON
 naplozva build.log nix cmake --build "$tmp/build" -j 2
 naplozva ctest.log nix ctest --test-dir "$tmp/build" -j 2 --output-on-failure
 grep '^100% tests passed' "$naplok/ctest.log" || { echo "the tests did not pass"; exit 1; }

@@ -82,3 +82,20 @@ if (cd "$tmp/ido_nelkul/b" && env -u SOURCE_DATE_EPOCH cpack -G TGZ) >"$naplok/c
     exit 1
 fi
 echo "without a release time: configured with a warning, built, tested; packing stopped"
+
+# Without po4a-translate, the Hungarian manual page leaves the build with a status line, unless
+# LAPERTEK_REQUIRE_HUNGARIAN_MANUAL asks for it: then configuring fails, naming po4a. Where
+# find_program looks nowhere, po4a-translate is missing however this system installed it.
+lepes "without po4a-translate, and the Hungarian manual page required"
+po4a_nelkul=(-D CMAKE_CXX_COMPILER="$(command -v g++)" -D CMAKE_MAKE_PROGRAM="$(command -v make)"
+    -D CMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF
+    -D CMAKE_FIND_USE_SYSTEM_ENVIRONMENT_PATH=OFF -D BUILD_TESTING=OFF)
+naplozva po4a_nelkul.log cmake -S . -B "$tmp/po4a_nelkul" "${po4a_nelkul[@]}"
+grep 'No po4a-translate' "$naplok/po4a_nelkul.log"
+if cmake -S . -B "$tmp/po4a_kell" "${po4a_nelkul[@]}" -D LAPERTEK_REQUIRE_HUNGARIAN_MANUAL=ON \
+    >"$naplok/po4a_kell.log" 2>&1 || ! grep -q 'No po4a-translate' "$naplok/po4a_kell.log"; then
+    echo "with LAPERTEK_REQUIRE_HUNGARIAN_MANUAL on, a missing po4a-translate did not stop configure:"
+    cat "$naplok/po4a_kell.log"
+    exit 1
+fi
+echo "with LAPERTEK_REQUIRE_HUNGARIAN_MANUAL on, configuring without po4a-translate failed, naming it"

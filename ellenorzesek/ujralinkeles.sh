@@ -14,7 +14,7 @@
 
 # The commands are read from the archive's own NOTICES, as its reader has them: the indented
 # lines of the paragraphs on linking with a changed C library.
-archivum=$(egyetlen "build/linux/lapertek-$verzio-linux-*.tar.gz")
+archivum=$(egyetlen "build/linux/lapertek-$csomag_verzio-linux-*.tar.gz")
 tar -xzf "$archivum" -C "$tmp" --wildcards '*/NOTICES'
 kozlemenyek=$(egyetlen "$tmp/lapertek-*/share/doc/lapertek/NOTICES")
 awk '/^To link the program with your changed C library/ { latott = 1 }
@@ -40,7 +40,7 @@ char *strerror(int hibakod)
 FORRAS
 gcc -O2 -c "$tmp/strerror.c" -o "$tmp/strerror.o"
 ar r "$tmp/libc/libc.a" "$tmp/strerror.o"
-cp "build/forras/lapertek-$verzio.tar.gz" "$tmp/munka/"
+cp "build/forras/lapertek-$csomag_verzio.tar.gz" "$tmp/munka/"
 
 # Bad input first: a libc.a that does not link stops the first cmake command, with its name.
 mkdir "$tmp/rossz"
@@ -48,17 +48,17 @@ echo "no archive" >"$tmp/rossz/libc.a"
 sed "s|/path/to/libc|$tmp/rossz|" "$tmp/parancsok" >"$tmp/rossz.sh"
 if ahol "$tmp/munka" bash -e "$tmp/rossz.sh" >"$naplok/rossz.log" 2>&1 ||
     ! grep -q "LAPERTEK_LIBC_DIR: a program does not link statically with" "$naplok/rossz.log" ||
-    ! grep -qF "$tmp/rossz/libc.a" "$naplok/rossz.log" || [ -e "$tmp/munka/lapertek-$verzio/build/linux/lapertek" ]; then
+    ! grep -qF "$tmp/rossz/libc.a" "$naplok/rossz.log" || [ -e "$tmp/munka/lapertek-$csomag_verzio/build/linux/lapertek" ]; then
     tail -n 20 "$naplok/rossz.log"
     echo "a libc.a that does not link did not stop the build, with its name and no program"
     exit 1
 fi
 echo "a libc.a that does not link stops it: $(grep -m 1 -A 2 'LAPERTEK_LIBC_DIR:' "$naplok/rossz.log")"
-rm -rf "$tmp/munka/lapertek-$verzio"
+rm -rf "$tmp/munka/lapertek-$csomag_verzio"
 
 sed "s|/path/to/libc|$tmp/libc|" "$tmp/parancsok" >"$tmp/jo.sh"
 naplozva relink.log ahol "$tmp/munka" bash -e "$tmp/jo.sh"
-program=$tmp/munka/lapertek-$verzio/build/linux/lapertek
+program=$tmp/munka/lapertek-$csomag_verzio/build/linux/lapertek
 hiba=$("$program" <"$tmp" 2>&1 >/dev/null || true)
 if [ "$hiba" != "lapertek: nem olvashato a bemenet: a C konyvtar modositva" ]; then
     echo "the relinked program does not use the changed C library; it told: $hiba"
@@ -66,5 +66,5 @@ if [ "$hiba" != "lapertek: nem olvashato a bemenet: a C konyvtar modositva" ]; t
 fi
 echo "the relinked program tells a failed read with the changed strerror: $hiba"
 megerositett "$program" "$program"
-naplozva cpack.log ahol "$tmp/munka/lapertek-$verzio" cpack --preset linux
-vannak "$tmp/munka/lapertek-$verzio/build/linux" "$(basename "$archivum")"
+naplozva cpack.log ahol "$tmp/munka/lapertek-$csomag_verzio" cpack --preset linux
+vannak "$tmp/munka/lapertek-$csomag_verzio/build/linux" "$(basename "$archivum")"

@@ -14,7 +14,7 @@
 . "$(dirname "$0")/kozos/pakli.sh"
 
 cmake --workflow --preset web --fresh
-zip=$(egyetlen "build/web/lapertek-$verzio-web.zip")
+zip=$(egyetlen "build/web/lapertek-$csomag_verzio-web.zip")
 bejegyzesek_rendben "$zip" "" "$kiadasi_ido" ""
 felso=$(basename "$zip" .zip)
 # The site's files, and nothing else.

@@ -12,7 +12,7 @@
 . "$(dirname "$0")/kozos/archivum.sh"
 
 cmake --workflow --preset windows --fresh
-zip=$(egyetlen "build/windows/lapertek-$verzio-win64.zip")
+zip=$(egyetlen "build/windows/lapertek-$csomag_verzio-win64.zip")
 felso=$(basename "$zip" .zip)
 (cd "$tmp" && cmake -E tar xf "$OLDPWD/$zip")
 vannak "$tmp/$felso" bin/lapertek.exe README.txt LICENSE.txt CHANGELOG.txt NOTICES.txt MANUAL.txt \

@@ -7,14 +7,14 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_STRIP_FILES ON)
 if(EMSCRIPTEN)
     set(CPACK_GENERATOR ZIP)
-    set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-web")
+    set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${LAPERTEK_CSOMAG_VERZIO}-web")
 elseif(WIN32)
     set(CPACK_GENERATOR ZIP)
     # As CPack would name it, said here for the toolchain record.
     if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-        set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-win64")
+        set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${LAPERTEK_CSOMAG_VERZIO}-win64")
     else()
-        set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-win32")
+        set(CPACK_PACKAGE_FILE_NAME "${PROJECT_NAME}-${LAPERTEK_CSOMAG_VERZIO}-win32")
     endif()
 else()
     set(CPACK_GENERATOR TGZ)
@@ -22,7 +22,7 @@ else()
     # two ABIs of 32-bit Arm share one processor name, and take Debian's names instead.
     set(LAPERTEK_GEP "${CMAKE_SYSTEM_PROCESSOR}" CACHE STRING
         "The machine that the Linux archive's name gives (default: the processor)")
-    string(TOLOWER "${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${LAPERTEK_GEP}"
+    string(TOLOWER "${PROJECT_NAME}-${LAPERTEK_CSOMAG_VERZIO}-${CMAKE_SYSTEM_NAME}-${LAPERTEK_GEP}"
         CPACK_PACKAGE_FILE_NAME)
 endif()
 

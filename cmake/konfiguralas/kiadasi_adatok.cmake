@@ -2,6 +2,12 @@
 # copyright holder. Included after project(), and by the commands in cmake/parancs. Sets:
 #   LAPERTEK_VERZIO       the project's version, MAJOR.MINOR.PATCH
 #   LAPERTEK_KIADATLAN    ON unless the newest entry of CHANGELOG.md is this version's, dated
+#   LAPERTEK_CSOMAG_VERZIO  the version that the packages' names and versions carry: a release's
+#                         is LAPERTEK_VERZIO; unreleased work is a snapshot, named after the
+#                         newest release and its commit, PREVIOUS+gitYYYYMMDD.COMMIT (the commit's
+#                         day in UTC and 7 digits of its hash), which dpkg, rpm and pacman all sort
+#                         after PREVIOUS and before LAPERTEK_VERZIO; PREVIOUS+unreleased where no
+#                         commit is known
 #   LAPERTEK_IDO          the time stamp that every built file carries, in seconds since 1970:
 #                         SOURCE_DATE_EPOCH where it is set; else, in a source archive, the time
 #                         of the commit that git wrote it from; else the time of the commit at
@@ -13,8 +19,9 @@
 get_filename_component(lapertek_forras "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
 set(engedely "${lapertek_forras}/LICENSE")
 set(tortenet "${lapertek_forras}/CHANGELOG.md")
-# git writes the commit's time here when it writes the source archive (export-subst).
+# git writes the commit's time and hash here when it writes the source archive (export-subst).
 set(archivum_ido "${CMAKE_CURRENT_LIST_DIR}/commit_ido")
+set(archivum_azonosito "${CMAKE_CURRENT_LIST_DIR}/commit_azonosito")
 if(NOT CMAKE_SCRIPT_MODE_FILE)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${engedely}" "${tortenet}")
 endif()
@@ -41,6 +48,8 @@ endif()
 # its commit.
 file(READ "${archivum_ido}" archivumbol)
 string(STRIP "${archivumbol}" archivumbol)
+file(READ "${archivum_azonosito}" azonosito)
+string(STRIP "${azonosito}" azonosito)
 set(commit_ido "")
 if(archivumbol MATCHES "^[0-9]+$")
     set(commit_ido "${archivumbol}")
@@ -58,6 +67,9 @@ else()
         if(NOT hiba AND gyoker STREQUAL sajat)
             execute_process(COMMAND "${GIT}" log -1 --format=%ct
                 WORKING_DIRECTORY "${lapertek_forras}" OUTPUT_VARIABLE commit_ido
+                OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+            execute_process(COMMAND "${GIT}" log -1 --format=%H
+                WORKING_DIRECTORY "${lapertek_forras}" OUTPUT_VARIABLE azonosito
                 OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
         endif()
     endif()
@@ -104,6 +116,27 @@ elseif(commit_ido)
 else()
     set(LAPERTEK_KEZIKONYV_DATUM "unreleased")
 endif()
+# A snapshot's name: a preview's packages never take the release's own names.
+set(LAPERTEK_CSOMAG_VERZIO "${LAPERTEK_VERZIO}")
+if(LAPERTEK_KIADATLAN)
+    file(STRINGS "${tortenet}" kiadasok REGEX "^## [^ ]+ \\([0-9]+-[0-9]+-[0-9]+\\)$")
+    set(elozo_kiadas 0)
+    foreach(kiadas IN LISTS kiadasok)
+        string(REGEX REPLACE "^## ([^ ]+) .*" "\\1" kiadas "${kiadas}")
+        if(NOT kiadas STREQUAL LAPERTEK_VERZIO)
+            set(elozo_kiadas "${kiadas}")
+            break()
+        endif()
+    endforeach()
+    if(commit_ido AND azonosito MATCHES "^[0-9a-f]+$")
+        set(ENV{SOURCE_DATE_EPOCH} "${commit_ido}")
+        string(TIMESTAMP nap "%Y%m%d" UTC)
+        string(SUBSTRING "${azonosito}" 0 7 rovid)
+        set(LAPERTEK_CSOMAG_VERZIO "${elozo_kiadas}+git${nap}.${rovid}")
+    else()
+        set(LAPERTEK_CSOMAG_VERZIO "${elozo_kiadas}+unreleased")
+    endif()
+endif()
 if(elozo STREQUAL "")
     unset(ENV{SOURCE_DATE_EPOCH})
 else()
@@ -111,5 +144,5 @@ else()
 endif()
 if(NOT CMAKE_SCRIPT_MODE_FILE)
     message(STATUS "lapertek ${LAPERTEK_VERZIO}, release time ${ido_szoveg}, from ${honnan}; "
-        "the manual dated ${LAPERTEK_KEZIKONYV_DATUM}")
+        "the manual dated ${LAPERTEK_KEZIKONYV_DATUM}; the packages named ${LAPERTEK_CSOMAG_VERZIO}")
 endif()

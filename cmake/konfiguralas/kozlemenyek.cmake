@@ -86,13 +86,13 @@ It is free software under the GNU Lesser General Public License, version 2.1 or 
 text is below, and you may change it and link the program with your changed version. Its exact \
 source is ${glibc} (on Debian, `apt-get source` with that name and version, or Debian's snapshot \
 archive). The program's own source is this release's source archive, \
-lapertek-${PROJECT_VERSION}.tar.gz, under the MIT licence.\n\n\
+lapertek-${LAPERTEK_CSOMAG_VERZIO}.tar.gz, under the MIT licence.\n\n\
 To link the program with your changed C library, you need that source archive, CMake 3.25 or \
 newer and GCC with the static C and C++ libraries (on Debian: cmake, g++ and libc6-dev). Put \
 your libc.a in a directory of its own, say /path/to/libc (any other library there is linked in \
 place of the toolchain's too), and run, in the directory that holds the source archive:\n\n\
-    tar -xzf lapertek-${PROJECT_VERSION}.tar.gz\n\
-    cd lapertek-${PROJECT_VERSION}\n\
+    tar -xzf lapertek-${LAPERTEK_CSOMAG_VERZIO}.tar.gz\n\
+    cd lapertek-${LAPERTEK_CSOMAG_VERZIO}\n\
     cmake --preset linux -D LAPERTEK_LIBC_DIR=/path/to/libc\n\
     cmake --build --preset linux\n\n\
 The program is then build/linux/lapertek, built as this archive's is, with the same flags, and \

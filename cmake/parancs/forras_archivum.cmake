@@ -19,7 +19,7 @@ if(NOT valtozasok STREQUAL "")
         "commit them first:\n${valtozasok}")
 endif()
 
-set(nev "lapertek-${LAPERTEK_VERZIO}")
+set(nev "lapertek-${LAPERTEK_CSOMAG_VERZIO}")
 set(hova "${lapertek_forras}/build/forras")
 file(MAKE_DIRECTORY "${hova}")
 execute_process(

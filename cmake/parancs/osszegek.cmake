@@ -10,7 +10,7 @@
 # is taken. ZIP_KONYVTAR is where the zip lies, by default build/windows-zip; the windows
 # preset's tested build packs the same.
 include("${CMAKE_CURRENT_LIST_DIR}/../konfiguralas/kiadasi_adatok.cmake")
-set(v "${LAPERTEK_VERZIO}")
+set(v "${LAPERTEK_CSOMAG_VERZIO}")
 find_program(DPKG dpkg)
 if(DPKG)
     execute_process(COMMAND "${DPKG}" --print-architecture OUTPUT_VARIABLE architektura

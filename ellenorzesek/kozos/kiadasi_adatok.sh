@@ -5,6 +5,8 @@
 # The release, read independently of the build: the version that CMakeLists.txt declares, the
 # newest entry of CHANGELOG.md, and the release time, SOURCE_DATE_EPOCH or the commit's.
 verzio=$(cmake -P cmake/parancs/verzio_kiiras.cmake)
+# The version in the packages' names and versions: the release's, or a snapshot's.
+csomag_verzio=$(cmake -D csomag=ON -P cmake/parancs/verzio_kiiras.cmake)
 bejegyzes=$(grep -m 1 '^## ' CHANGELOG.md)
 kiadasi_ido=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 # The manual's date: that of the newest entry, or while it is unreleased, the commit's day.
@@ -37,7 +39,9 @@ else
     deb_verzio=$(sed -n '1s/^lapertek (\([^)]*\)).*/\1/p' debian/changelog)
     deb_ido=$(date -d "$(sed -n '0,/^ -- .*>  /s///p' debian/changelog)" +%s)
 fi
+# The source package of a snapshot takes the snapshot's upstream version (debian_csomag.sh).
 deb_fajl=${deb_verzio#*:}
+[ "$csomag_verzio" = "$verzio" ] || deb_fajl=$csomag_verzio-${deb_fajl##*-}
 arch=$(dpkg --print-architecture 2>/dev/null || uname -m)
 
 # The source package, as Debian builds it, and the .deb built from it: made by deb.sh.
