@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Proves: deb: the 3.0 (quilt) source package and its .deb, as Debian builds them; lintian, blhc
 # Tools: dpkg-buildpackage dh lintian blhc git gzip po4a-translate cmake
-# Packages: dpkg-dev debhelper lintian blhc git cmake libgtest-dev strace groff-base po4a
+# Packages: dpkg-dev debhelper ninja-build lintian blhc git cmake libgtest-dev strace groff-base po4a
 # After: forras
 # Job: packages
 # Container: --privileged --shm-size=2g

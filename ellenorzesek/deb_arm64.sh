@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Proves: deb for arm64: dpkg-buildpackage -a arm64 -Pnocheck
 # Tools: dpkg-buildpackage dh git readelf cmake
-# Packages: dpkg-dev debhelper git cmake po4a crossbuild-essential-arm64 libc6:arm64 libstdc++6:arm64
+# Packages: dpkg-dev debhelper ninja-build git cmake po4a crossbuild-essential-arm64 libc6:arm64 libstdc++6:arm64
 # Job: packages
 # Container: --privileged --shm-size=2g
 # shellcheck source=ellenorzesek/kozos/keret.sh

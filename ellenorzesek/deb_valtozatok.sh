@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Proves: deb versions: a binNMU and a derivative's revision build
 # Tools: dpkg-buildpackage dh dch git cmake
-# Packages: dpkg-dev debhelper devscripts git cmake po4a
+# Packages: dpkg-dev debhelper ninja-build devscripts git cmake po4a
 # Job: packages
 # Container: --privileged --shm-size=2g
 # shellcheck source=ellenorzesek/kozos/keret.sh
