@@ -53,7 +53,7 @@ for minta in '_[^ ]*\.deb' '-dbgsym_[^ ]*\.deb' '-[^ ]*-linux-x86_64\.tar\.gz' \
     fi
 done
 if grep -q '^## .* (unreleased)$' CHANGELOG.md &&
-    ! grep -q 'warning: this set is unreleased work' "$naplok/ujraepit.log"; then
+    ! grep -q 'is a snapshot of unreleased work' "$naplok/ujraepit.log"; then
     echo "the set is of unreleased work, and ujraepit.sh did not warn of it"
     exit 1
 fi

@@ -80,7 +80,10 @@ if ! sha256sum --quiet -c SHA256SUMS; then
     hiba "the release set in $hol is not whole or not as SHA256SUMS says (above)"
 fi
 nevek=$(awk '{ print $2 }' SHA256SUMS)
-forras=$(echo "$nevek" | grep -E '^lapertek-[0-9]+\.[0-9]+\.[0-9]+\.tar\.gz$' || true)
+# A release's version, or a snapshot's, named after the release before it and its commit.
+forras=$(echo "$nevek" |
+    grep -E '^lapertek-[0-9]+\.[0-9]+\.[0-9]+(\+git[0-9]{8}\.[0-9a-f]{7}|\+unreleased)?\.tar\.gz$' ||
+    true)
 [ -n "$forras" ] || hiba "SHA256SUMS names no source archive lapertek-VERSION.tar.gz"
 v=${forras#lapertek-}
 v=${v%.tar.gz}
@@ -108,8 +111,8 @@ csomagok=$(grep -hv '^#' ./*.toolchain | cut -d= -f1 | sort -u | tr '\n' ',')
 # A set of work towards a version is no release of it.
 fejezet=$(tar -xzOf "$forras" "lapertek-$v/CHANGELOG.md" | grep -m 1 '^## ' || true)
 case $fejezet in
-*"(unreleased)") echo "ujraepit: warning: this set is unreleased work towards $v" \
-    "(its CHANGELOG.md: \"$fejezet\"), not the release $v" >&2 ;;
+*"(unreleased)") echo "ujraepit: warning: this set, $v, is a snapshot of unreleased work" \
+    "(its CHANGELOG.md: \"$fejezet\"), not a release" >&2 ;;
 esac
 
 tmp=$(mktemp -d)
