@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Proves: release: the one release command makes the set in a fresh clone, the checks' bytes, and Debian's tools take it
-# Tools: cmake dpkg git dpkg-source dpkg-buildpackage dh sha256sum x86_64-w64-mingw32-g++-posix emcc aarch64-linux-gnu-g++ arm-linux-gnueabihf-g++ arm-linux-gnueabi-g++
-# Packages: cmake dpkg dpkg-dev debhelper ninja-build git coreutils libgtest-dev strace g++-mingw-w64-x86-64-posix emscripten strip-nondeterminism groff-base po4a python3-markdown librsvg2-bin pandoc g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-arm-linux-gnueabi
+# Proves: release: the one release command makes the set in a fresh clone, the checks' bytes, sbuild's .deb, a snapshot's names, and Debian's tools take it
+# Tools: cmake dpkg git dpkg-source dpkg-buildpackage dh sha256sum sbuild mmdebstrap unshare newuidmap rpm vercmp x86_64-w64-mingw32-g++-posix emcc aarch64-linux-gnu-g++ arm-linux-gnueabihf-g++ arm-linux-gnueabi-g++
+# Packages: sbuild mmdebstrap uidmap iproute2 rpm pacman-package-manager cmake dpkg dpkg-dev debhelper ninja-build git coreutils libgtest-dev strace g++-mingw-w64-x86-64-posix emscripten strip-nondeterminism groff-base po4a python3-markdown librsvg2-bin pandoc g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-arm-linux-gnueabi
 # After: deb windows linux linux_arm web forras
 # Job: packages
 # Container: --privileged --shm-size=2g
@@ -9,13 +9,79 @@
 . "$(dirname "$0")/kozos/keret.sh"
 # shellcheck source=ellenorzesek/kozos/kiadasi_adatok.sh
 . "$(dirname "$0")/kozos/kiadasi_adatok.sh"
+# shellcheck source=ellenorzesek/kozos/debian.sh
+. "$(dirname "$0")/kozos/debian.sh"
+
+# sbuild builds the set's .deb in a root of its own, which unshare maps this user's IDs into.
+alarendelt
 
 # The command that BUILDING.md and HACKING.md give, run as they give it, in a fresh clone.
 lepes "sh cmake/parancs/kiadas.sh, in a fresh clone"
-deb_klonbol "$tmp/kiadas" sh cmake/parancs/kiadas.sh
+deb_klonbol "$tmp/kiadas" env -u LAPERTEK_SIGNING_KEY sh cmake/parancs/kiadas.sh
 keszlet=$tmp/kiadas/lapertek/build/kiadas
 (cd "$keszlet" && sha256sum -c SHA256SUMS)
 [ "$(wc -l <"$keszlet/SHA256SUMS")" = 20 ] || { echo "expected twenty files"; exit 1; }
+grep 'is unsigned' "$naplok/kiadas.log" || { echo "the unsigned set was not said to be"; exit 1; }
+if find "$keszlet" -name '*.asc' | grep -q .; then
+    echo "the set made without a key holds signatures: $(find "$keszlet" -name '*.asc')"
+    exit 1
+fi
+
+# The Debian packages are sbuild's: the .buildinfo records its root, as Debian's builders have
+# it (merged /usr), and nothing of this machine.
+buildinfo=$(cd "$keszlet" && echo lapertek_*_"$arch".buildinfo)
+szennyezes=$(sed -n '/^Build-Tainted-By:/,/^[^ ]/{/^ /p}' "$keszlet/$buildinfo" |
+    grep -vx ' merged-usr-via-aliased-dirs' || true)
+if [ -n "$szennyezes" ] || ! grep -q '^Build-Path: /build/' "$keszlet/$buildinfo"; then
+    echo "$buildinfo is not of a clean root's build: $szennyezes $(grep '^Build-Path:' \
+        "$keszlet/$buildinfo")"
+    exit 1
+fi
+echo "$buildinfo: built by sbuild in a clean root, tainted by nothing of this machine"
+
+# Named as what it is: every file, the package versions too, carries the release's version, or
+# from unreleased work a snapshot's, which names its commit and sorts before the release.
+lepes "the set's names"
+nevek=$(awk '{ print $2 }' "$keszlet/SHA256SUMS" | grep -vx ujraepit.sh)
+if echo "$nevek" | grep -vF -- "$csomag_verzio"; then
+    echo "these files of the set do not carry its version, $csomag_verzio"
+    exit 1
+fi
+for deb in "$keszlet"/*.deb; do
+    case $(dpkg-deb -f "$deb" Version) in
+    "$csomag_verzio"-*) ;;
+    *) echo "$(basename "$deb") is version $(dpkg-deb -f "$deb" Version)"; exit 1 ;;
+    esac
+done
+echo "every file of the set and every .deb's version carry $csomag_verzio"
+if [ "$csomag_verzio" != "$verzio" ]; then
+    nap=$(TZ=UTC0 git log -1 --format=%cd --date=format-local:%Y%m%d)
+    rovid=$(git rev-parse HEAD | cut -c 1-7)
+    case $csomag_verzio in
+    *"+git$nap.$rovid") ;;
+    *) echo "the snapshot $csomag_verzio does not name the commit, $nap.$rovid"; exit 1 ;;
+    esac
+    elozo=${csomag_verzio%%+*}
+    for par in "$elozo $csomag_verzio" "$csomag_verzio $verzio"; do
+        read -r regebbi ujabb <<<"$par"
+        dpkg --compare-versions "$regebbi" lt "$ujabb"
+        [ "$(rpm --eval "%{lua: print(rpm.vercmp('$regebbi', '$ujabb'))}")" = -1 ]
+        [ "$(vercmp "$regebbi" "$ujabb")" -lt 0 ]
+        echo "dpkg, rpm and pacman sort $regebbi before $ujabb"
+    done
+fi
+# A dated entry, and only one, gives the release's own names.
+git clone -q . "$tmp/datumozott"
+(
+    cd "$tmp/datumozott"
+    sed -i "s/^## $verzio (unreleased)\$/## $verzio (2027-01-04)/" CHANGELOG.md
+    git -c user.name=lapertek -c user.email=lapertek@example.invalid commit -q -a --allow-empty \
+        -m "Release"
+    [ "$(cmake -D csomag=ON -P cmake/parancs/verzio_kiiras.cmake)" = "$verzio" ]
+    cmake -P cmake/parancs/forras_archivum.cmake >/dev/null
+    vannak build/forras "lapertek-$verzio.tar.gz"
+)
+echo "with CHANGELOG.md's entry dated, the packages take the release's own name, $verzio"
 # Each package the same bytes as the one that its own check built and tested.
 for csomag in "$deb_hely"/*.deb "$deb_hely"/*.dsc "$deb_hely"/*.debian.tar.xz \
     "$deb_hely"/*.orig.tar.gz build/windows/lapertek-*.zip build/linux*/lapertek-*.tar.gz \
