@@ -51,6 +51,10 @@ IFS=. read -r fo al javitas <<<"$verzio"
 kovetkezo=$fo.$al.$((javitas + 1))
 sed -i "s/^project(lapertek VERSION $verzio\$/project(lapertek VERSION $kovetkezo/" \
     "$tmp/kovetkezo/CMakeLists.txt"
+# Its history dated, as a release's is: its packages take its own name.
+nap=$(TZ=UTC0 date -d "@$((kiadasi_ido + 86400))" +%Y-%m-%d)
+sed -i "0,/^## /s//## $kovetkezo ($nap)\n\n- The king counts one point more.\n\n## /" \
+    "$tmp/kovetkezo/CHANGELOG.md"
 # The deck as the program holds it: symbols and points pair up by position.
 tabla=$tmp/kovetkezo/src/kartyatabla.cpp
 pakli_beolvas "$tabla"
