@@ -55,3 +55,4 @@ for par in "SHA256SUMS.asc valtozott.sums" "$archivum.asc valtozott.tar.gz"; do
     fi
     echo "gpgv and sqv refuse $alairas for its file with a byte changed"
 done
+gpgconf --kill gpg-agent
