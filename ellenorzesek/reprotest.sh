@@ -18,9 +18,9 @@ echo "(faketime), time zone, umask, number of CPUs, environment, host and domain
 echo "kernel version and address space layout"
 elvart_kihagyas eset.zart_bemenet "reprotest's time variation preloads libfaketime, which opens a \
 file as every process starts, so no process started with standard input closed finds it closed"
-# The user variation runs the build through 'sudo -h localhost', which the sudo of Debian 12 and
-# 13 refuses ("a remote host may only be specified when listing privileges"); it is varied where
-# sudo takes it.
+# The user variation runs the build through 'sudo -h localhost'. Fresh Debian 12 and 13 roots
+# take it; some machines' sudo refuses it ("a remote host may only be specified when listing
+# privileges"), and there the variation cannot run: the skip says sudo's answer.
 felhasznalo=(--vary=-user_group)
 if ! sudo_valasz=$(sudo -h localhost true 2>&1); then
     kihagy "reprotest's user_group variation" "'sudo -h localhost true' fails here: \
@@ -30,7 +30,17 @@ else
     felhasznalo=('--variations=user_group.available+=lapertek-epito:lapertek-epito')
     echo "varied: the user and group too, as lapertek-epito"
 fi
-for sor in "deb|auto|" \
+# The builds lie where another user can reach them, as reprotest's temporary directory is: the
+# user variation builds as lapertek-epito, who must enter the tree and write to the system's
+# temporary directory, and cannot enter this check's own.
+epitesek=$(mktemp -d "$kozos_tmp/lapertek-reprotest.XXXXXX")
+chmod 0755 "$epitesek"
+visszavonasok+=("rm -rf '$epitesek'")
+# dpkg-buildpackage writes beside the tree, where the first build's .buildinfo and .changes,
+# which reprotest leaves there, are another user's: each build moves its own into the tree.
+deb_epites="dpkg-buildpackage --no-sign -b && mkdir ki && mv ../lapertek*_*.deb \
+../lapertek_*.buildinfo ../lapertek_*.changes ki/"
+for sor in "deb|$deb_epites|ki/*.deb" \
     "zip|cmake --workflow --preset windows-zip|build/windows-zip/*.zip" \
     "linux|cmake --workflow --preset linux|build/linux/*.tar.gz" \
     "linux-aarch64|cmake --workflow --preset linux-aarch64|build/linux-aarch64/*.tar.gz" \
@@ -40,16 +50,11 @@ for sor in "deb|auto|" \
     "forras|cmake -P cmake/parancs/forras_archivum.cmake|build/forras/*.tar.gz"; do
     IFS='|' read -r mi parancs minta <<<"$sor"
     lepes "reprotest: $mi"
-    hol=$tmp/$mi
+    hol=$epitesek/$mi
     mkdir -p "$hol"
     git clone -q . "$hol/lapertek"
-    if [ "$parancs" = auto ]; then
-        set -- lapertek
-    else
-        set -- -s lapertek "$parancs" "$minta"
-    fi
-    naplozva "$mi.log" ahol "$hol" \
-        reprotest "${felhasznalo[@]}" --min-cpus=2 --store-dir "$hol/ki" "$@"
+    naplozva "$mi.log" ahol "$hol" env TMPDIR="$kozos_tmp" reprotest "${felhasznalo[@]}" \
+        --min-cpus=2 --store-dir "$hol/ki" -s lapertek "$parancs" "$minta"
     sed -n '/^Reproduction successful/,$p' "$naplok/$mi.log"
     osszevetve=0
     while read -r csomag; do
