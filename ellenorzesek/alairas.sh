@@ -17,7 +17,9 @@ for nev in karbantarto idegen; do
         ed25519 sign never 2>&1 | tail -n 1
     gpg --batch --with-colons --list-keys "$nev@example.invalid" |
         awk -F: '$1 == "fpr" { print $10; exit }' >"$tmp/$nev.fpr"
-    gpg --batch --export "$(cat "$tmp/$nev.fpr")" >"$tmp/$nev.gpg"
+    # Published armoured, as debian/upstream/signing-key.asc; gpgv takes it dearmoured.
+    gpg --batch --armor --export "$(cat "$tmp/$nev.fpr")" >"$tmp/$nev.asc"
+    gpg --batch --dearmor <"$tmp/$nev.asc" >"$tmp/$nev.gpg"
 done
 
 # The release command's signing, on a copy of the set that this run made.
@@ -34,10 +36,10 @@ printf '\001' | dd of="$tmp/valtozott.tar.gz" bs=1 seek=100 conv=notrunc status=
 for fajl in SHA256SUMS "$archivum"; do
     alairas=$tmp/keszlet/$fajl.asc
     gpgv --keyring "$tmp/karbantarto.gpg" "$alairas" "$tmp/keszlet/$fajl"
-    sqv --keyring "$tmp/karbantarto.gpg" "$alairas" "$tmp/keszlet/$fajl" >/dev/null
+    sqv --keyring "$tmp/karbantarto.asc" "$alairas" "$tmp/keszlet/$fajl" >/dev/null
     echo "gpgv and sqv take $fajl.asc with the maintainer's key"
     if gpgv --keyring "$tmp/idegen.gpg" "$alairas" "$tmp/keszlet/$fajl" 2>/dev/null ||
-        sqv --keyring "$tmp/idegen.gpg" "$alairas" "$tmp/keszlet/$fajl" 2>/dev/null; then
+        sqv --keyring "$tmp/idegen.asc" "$alairas" "$tmp/keszlet/$fajl" 2>/dev/null; then
         echo "$fajl.asc was taken with another key"
         exit 1
     fi
@@ -48,7 +50,7 @@ sed '1s/^[0-9a-f]/x/' "$tmp/keszlet/SHA256SUMS" >"$tmp/valtozott.sums"
 for par in "SHA256SUMS.asc valtozott.sums" "$archivum.asc valtozott.tar.gz"; do
     read -r alairas valtozott <<<"$par"
     if gpgv --keyring "$tmp/karbantarto.gpg" "$tmp/keszlet/$alairas" "$tmp/$valtozott" 2>/dev/null ||
-        sqv --keyring "$tmp/karbantarto.gpg" "$tmp/keszlet/$alairas" "$tmp/$valtozott" 2>/dev/null
+        sqv --keyring "$tmp/karbantarto.asc" "$tmp/keszlet/$alairas" "$tmp/$valtozott" 2>/dev/null
     then
         echo "$alairas was taken for a changed file"
         exit 1
