@@ -24,7 +24,9 @@ gh() {
     fi
     cat "$tmp/valasz"
 }
+# Python's $1 on the JSON of standard input, d, with the arguments after it; py, on none.
 json() { python3 -c "import json, sys; d = json.load(sys.stdin); $1" "${@:2}"; }
+py() { python3 -c "import json, sys, urllib.parse; $1" "${@:2}"; }
 
 # The set, whole: SHA256SUMS names each package, and each file's own digest is what is compared.
 (cd "$hely" && sha256sum --quiet -c SHA256SUMS)
@@ -65,8 +67,8 @@ fi
 
 # A draft: the one found, or a new one. It is seen by no one but the repository's writers.
 if [ -z "$(tr -d '\n' <"$tmp/kiadas.json")" ]; then
-    json 'print(json.dumps({"tag_name": sys.argv[1], "name": sys.argv[1], "draft": True}))' \
-        "$cimke" </dev/null >"$tmp/uj.json"
+    py 'print(json.dumps({"tag_name": sys.argv[1], "name": sys.argv[1], "draft": True}))' \
+        "$cimke" >"$tmp/uj.json"
     gh -X POST --data-binary "@$tmp/uj.json" "$api/releases" >"$tmp/kiadas.json"
     echo "made a draft release of $cimke"
 else
@@ -82,8 +84,7 @@ json 'print("\n".join(str(a["id"]) for a in d["assets"]))' <"$tmp/kiadas.json" |
 for fajl in "$hely"/*; do
     nev=$(basename "$fajl")
     # Encoded whole: GitHub reads a '+', as in a binNMU's 1+b1, as a blank.
-    kodolt=$(json 'import urllib.parse; print(urllib.parse.quote(sys.argv[1], safe=""))' \
-        "$nev" </dev/null)
+    kodolt=$(py 'print(urllib.parse.quote(sys.argv[1], safe=""))' "$nev")
     gh -X POST -H 'Content-Type: application/octet-stream' --data-binary "@$fajl" \
         "$feltoltes?name=$kodolt" >/dev/null
     echo "uploaded: $nev"
@@ -111,7 +112,7 @@ legujabb=$(json 'print("\n".join(r["tag_name"] for r in d if not r["draft"]))' <
     { cat; echo "$cimke"; } | sed '/^$/d' | sort -V | tail -n 1)
 legyen=false
 [ "$legujabb" != "$cimke" ] || legyen=true
-json 'print(json.dumps({"draft": False, "make_latest": sys.argv[1], "body": sys.stdin.read().strip()}))' \
+py 'print(json.dumps({"draft": False, "make_latest": sys.argv[1], "body": sys.stdin.read().strip()}))' \
     "$legyen" <"$tmp/torzs" >"$tmp/kozzetesz.json"
 gh -X PATCH --data-binary "@$tmp/kozzetesz.json" "$api/releases/$azonosito" >/dev/null
 echo "published the release of $cimke (latest: $legyen)"
