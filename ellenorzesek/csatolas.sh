@@ -96,6 +96,7 @@ grep -q 'nothing to do' "$naplok/ujra.log" && [ "$(naplo)" = "$elotte" ] ||
 
 lepes "a re-run with a package changed fails, naming it, and replaces nothing"
 printf 'masik' >"$tmp/keszlet/lapertek-1.2.1-web.zip"
+(cd "$tmp/keszlet" && sha256sum ./lapertek* >SHA256SUMS)
 if csatol v1.2.1 >"$naplok/masik.log" 2>&1; then
     echo "a re-run with other bytes did not fail"
     exit 1
