@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# The steps of the hosted workflow's release jobs that are not checks:
-#   bash .ci/oldal.sh cimke             fails unless the pushed tag, GITHUB_REF_NAME, is v and the
-#                                       version that project() declares
+# The steps of the hosted workflow's page jobs that are not checks (.ci/kiadasi_kapu.sh is the
+# gate before them):
 #   bash .ci/oldal.sh kicsomagol DIR    unpacks the web zip that the web check built and tested
 #                                       into DIR, the site's files at its top, for Pages
 #   bash .ci/oldal.sh ellenoriz DIR URL fetches every file of DIR from URL, the deployed site,
@@ -9,15 +8,7 @@
 #                                       and taps every card, each answer the golden one
 set -euo pipefail
 cd "$(dirname "$0")/.."
-verzio=$(cmake -P cmake/parancs/verzio_kiiras.cmake)
 case ${1:-} in
-cimke)
-    if [ "${GITHUB_REF_NAME:-}" != "v$verzio" ]; then
-        echo "the tag ${GITHUB_REF_NAME:-(none)} is not v$verzio, the version that project() declares"
-        exit 1
-    fi
-    echo "the tag $GITHUB_REF_NAME is project()'s version, $verzio"
-    ;;
 kicsomagol)
     hova=$2
     rm -rf "$hova" "$hova.tmp"
@@ -51,7 +42,7 @@ ellenoriz)
     node tests/bongeszo/cim.js "$cim" "$tmp/esetek"
     ;;
 *)
-    echo "usage: bash .ci/oldal.sh cimke | kicsomagol DIR | ellenoriz DIR URL" >&2
+    echo "usage: bash .ci/oldal.sh kicsomagol DIR | ellenoriz DIR URL" >&2
     exit 2
     ;;
 esac

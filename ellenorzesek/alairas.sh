@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Proves: signing: the release set signed with a maintainer's key, each signature taken by gpgv and sqv, a changed byte and another key refused
-# Tools: gpg gpgv sqv cmake git
+# Tools: gpg gpgv gpgconf sqv cmake git
 # Packages: gnupg gpg-agent gpgv sqv cmake git
 # After: kiadas
 # Job: packages
@@ -57,4 +57,18 @@ for par in "SHA256SUMS.asc valtozott.sums" "$archivum.asc valtozott.tar.gz"; do
     fi
     echo "gpgv and sqv refuse $alairas for its file with a byte changed"
 done
+
+# The release job's signing, the key given as the secret holds it: imported into a keyring of its
+# own, the same signatures; with no secret, the set said to be unsigned.
+lepes "the release job's signing, with the secret and without it"
+gpg --batch --armor --export-secret-keys "$(cat "$tmp/karbantarto.fpr")" >"$tmp/titok.asc"
+cp -r build/kiadas "$tmp/munka"
+KULCS=$(cat "$tmp/titok.asc") GNUPGHOME=/nonexistent bash .ci/alairas.sh "$tmp/munka"
+for fajl in SHA256SUMS "$archivum"; do
+    gpgv --keyring "$tmp/karbantarto.gpg" "$tmp/munka/$fajl.asc" "$tmp/munka/$fajl" 2>/dev/null
+    echo "gpgv takes the release job's $fajl.asc"
+done
+rm "$tmp"/munka/*.asc
+KULCS='' bash .ci/alairas.sh "$tmp/munka" 2>&1 | grep 'is unsigned'
+[ -z "$(find "$tmp/munka" -name '*.asc')" ] || { echo "signed with no key"; exit 1; }
 gpgconf --kill gpg-agent
