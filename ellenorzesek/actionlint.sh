@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Proves: GitHub workflow: actionlint, a pinned WebAssembly build checked by hash; its matrix
-# Tools: npm node
-# Packages: nodejs npm
+# Proves: GitHub workflow: actionlint, a pinned WebAssembly build checked by hash; its matrix, its refusals said; each job's permissions and the release's path
+# Tools: npm node python3 git
+# Packages: nodejs npm python3 python3-yaml git
 # Job: sources and history
 # shellcheck source=ellenorzesek/kozos/keret.sh
 . "$(dirname "$0")/kozos/keret.sh"
@@ -34,3 +34,22 @@ node -e 'const m = JSON.parse(require("node:fs").readFileSync(process.argv[1], "
         process.exit(1);
     }
     for (const j of m) console.log(`job "${j.nev}": ${j.ellenorzesek}`);' "$tmp/matrix.json"
+
+# A check whose head names no Proves: or no Job: is refused, on standard error, where the
+# workflow's log shows it, with nothing on standard output.
+lepes "a head that names no Job:, refused aloud"
+mkdir "$tmp/fa"
+git ls-files -z .ci ellenorzesek | xargs -0 cp --parents -t "$tmp/fa"
+printf '#!/usr/bin/env bash\n# Proves: nothing\n' >"$tmp/fa/ellenorzesek/fej_nelkul.sh"
+allapot=0
+bash "$tmp/fa/.ci/run" --matrix >"$tmp/ki" 2>"$tmp/hiba" || allapot=$?
+if [ "$allapot" = 0 ] || [ -s "$tmp/ki" ] || ! grep -q 'fej_nelkul.sh' "$tmp/hiba"; then
+    echo "a head without Job: gave status $allapot, on standard output '$(cat "$tmp/ki")'," \
+        "on standard error '$(cat "$tmp/hiba")'"
+    exit 1
+fi
+echo "refused with status $allapot, on standard error: $(cat "$tmp/hiba")"
+
+# The path from a tag to a published release, as GitHub reads the workflow.
+lepes "each job's permissions, the gate and what publishing waits for"
+python3 tests/github/munkafolyamat.py .github/workflows/ci.yml
