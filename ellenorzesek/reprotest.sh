@@ -36,10 +36,10 @@ fi
 epitesek=$(mktemp -d "$kozos_tmp/lapertek-reprotest.XXXXXX")
 chmod 0755 "$epitesek"
 visszavonasok+=("rm -rf '$epitesek'")
-# dpkg-buildpackage writes beside the tree, where the first build's .buildinfo and .changes,
-# which reprotest leaves there, are another user's: each build moves its own into the tree.
-deb_epites="dpkg-buildpackage --no-sign -b && mkdir ki && mv ../lapertek*_*.deb \
-../lapertek_*.buildinfo ../lapertek_*.changes ki/"
+# The .deb as the release command builds it, from the source archive, with a snapshot's version
+# where the work is unreleased, its outputs inside the tree: beside it, the first build's files
+# would be another user's.
+deb_epites="cmake -P cmake/parancs/forras_archivum.cmake && sh cmake/parancs/debian_csomag.sh ki -b"
 for sor in "deb|$deb_epites|ki/*.deb" \
     "zip|cmake --workflow --preset windows-zip|build/windows-zip/*.zip" \
     "linux|cmake --workflow --preset linux|build/linux/*.tar.gz" \
