@@ -46,7 +46,10 @@ for fajl in SHA256SUMS "$archivum"; do
     echo "gpgv and sqv refuse $fajl.asc with another key"
 done
 sed '1s/^[0-9a-f]/x/' "$tmp/keszlet/SHA256SUMS" >"$tmp/valtozott.sums"
-! cmp -s "$tmp/keszlet/$archivum" "$tmp/valtozott.tar.gz"
+if cmp -s "$tmp/keszlet/$archivum" "$tmp/valtozott.tar.gz"; then
+    echo "the changed copy of $archivum is not changed"
+    exit 1
+fi
 for par in "SHA256SUMS.asc valtozott.sums" "$archivum.asc valtozott.tar.gz"; do
     read -r alairas valtozott <<<"$par"
     if gpgv --keyring "$tmp/karbantarto.gpg" "$tmp/keszlet/$alairas" "$tmp/$valtozott" 2>/dev/null ||

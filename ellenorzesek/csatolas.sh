@@ -41,8 +41,8 @@ env -u GITHUB_REF_TYPE bash .ci/kiadasi_kapu.sh
 python3 tests/github/kiadasok.py titok torott >"$tmp/port" &
 visszavonasok+=("kill $!")
 for _ in $(seq 50); do [ -s "$tmp/port" ] && break; sleep 0.1; done
-export GITHUB_API_URL=http://127.0.0.1:$(cat "$tmp/port") GITHUB_REPOSITORY=lapertek/lapertek \
-    GH_TOKEN=titok
+port=$(cat "$tmp/port")
+export GITHUB_API_URL=http://127.0.0.1:$port GITHUB_REPOSITORY=lapertek/lapertek GH_TOKEN=titok
 naplo() { curl -fsS "$GITHUB_API_URL/naplo"; }
 # A small set: packages, one named as a binNMU's, and SHA256SUMS; then its signature.
 mkdir "$tmp/keszlet"
@@ -91,8 +91,10 @@ lepes "a re-run with the same bytes, but a new signature, does nothing"
 printf 'ujra alairva' >"$tmp/keszlet/SHA256SUMS.asc"
 elotte=$(naplo)
 csatol v1.2.1 | tee "$naplok/ujra.log"
-grep -q 'nothing to do' "$naplok/ujra.log" && [ "$(naplo)" = "$elotte" ] ||
-    { echo "the re-run with the same bytes changed the release"; exit 1; }
+if ! grep -q 'nothing to do' "$naplok/ujra.log" || [ "$(naplo)" != "$elotte" ]; then
+    echo "the re-run with the same bytes changed the release"
+    exit 1
+fi
 
 lepes "a re-run with a package changed fails, naming it, and replaces nothing"
 printf 'masik' >"$tmp/keszlet/lapertek-1.2.1-web.zip"
@@ -102,8 +104,10 @@ if csatol v1.2.1 >"$naplok/masik.log" 2>&1; then
     exit 1
 fi
 cat "$naplok/masik.log"
-grep -q 'lapertek-1.2.1-web.zip' "$naplok/masik.log" && [ "$(naplo)" = "$elotte" ] ||
-    { echo "the re-run with other bytes did not name the file, or changed the release"; exit 1; }
+if ! grep -q 'lapertek-1.2.1-web.zip' "$naplok/masik.log" || [ "$(naplo)" != "$elotte" ]; then
+    echo "the re-run with other bytes did not name the file, or changed the release"
+    exit 1
+fi
 
 lepes "a wrong token is refused, and the script fails with the API's reason"
 if GH_TOKEN=rossz csatol v1.2.2 >"$naplok/rossz.log" 2>&1; then
