@@ -11,11 +11,13 @@
 echo "lapertek $verzio, newest history entry \"$bejegyzes\", release time" \
     "$(TZ=UTC0 date -d "@$kiadasi_ido" '+%Y-%m-%d %H:%M:%S') UTC"
 if [ "$bejegyzes" = "## $verzio (unreleased)" ]; then
-    echo "unreleased: the packages built here are work towards $verzio, not the release $verzio"
+    echo "unreleased: the packages built here are a snapshot, $csomag_verzio, of work towards" \
+        "$verzio, not the release $verzio"
 fi
 echo "debian/changelog: $deb_verzio, dated $(TZ=UTC0 date -d "@$deb_ido" '+%Y-%m-%d %H:%M:%S') UTC"
 # Debian's version is [EPOCH:]UPSTREAM-REVISION; binNMUs and derivatives change only the revision.
-felso=${deb_fajl%-*}
+felso=${deb_verzio#*:}
+felso=${felso%-*}
 if [ "$felso" != "$verzio" ]; then
     echo "debian/changelog is for upstream version $felso ($deb_verzio), but CMakeLists.txt" \
         "declares $verzio"
