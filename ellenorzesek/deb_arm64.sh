@@ -14,7 +14,8 @@ if ! dpkg-query -W -f='${Status}\n' crossbuild-essential-arm64 libc6:arm64 libst
     kihagy_mind "no crossbuild-essential-arm64 with arm64's libc6 and libstdc++6"
 fi
 deb_klonbol "$tmp/arm64" dpkg-buildpackage -a arm64 -Pnocheck -us -uc -b
-deb=$tmp/arm64/lapertek_${deb_fajl}_arm64.deb
+# Built from the clone, by debian/changelog's own version.
+deb=$tmp/arm64/lapertek_${deb_verzio#*:}_arm64.deb
 dpkg-deb -x "$deb" "$tmp/arm64/ki"
 if [ "$(dpkg-deb -f "$deb" Architecture)" != arm64 ] ||
     ! readelf -h "$tmp/arm64/ki/usr/games/lapertek" | grep -E 'Machine: +AArch64'; then
