@@ -52,4 +52,4 @@ echo "refused with status $allapot, on standard error: $(cat "$tmp/hiba")"
 
 # The path from a tag to a published release, as GitHub reads the workflow.
 lepes "each job's permissions, the gate and what publishing waits for"
-python3 tests/github/munkafolyamat.py .github/workflows/ci.yml
+python3 tests/github/munkafolyamat.py .github/workflows/ci.yml .github/workflows/kiadas.yml

@@ -1,19 +1,19 @@
-"""Reads the hosted workflow as GitHub reads it and fails where the path from a tag to a
+"""Reads the hosted workflows as GitHub reads them and fails where the path from a tag to a
 published release is not the one that HACKING.md describes: which job holds which permission,
 which jobs the gate guards, what each publishing job waits for, how runs are grouped, how
 actions are pinned. Prints each job's permissions.
-usage: python3 tests/github/munkafolyamat.py .github/workflows/ci.yml"""
+usage: python3 tests/github/munkafolyamat.py .github/workflows/ci.yml .github/workflows/kiadas.yml"""
 import re
 import sys
 
 import yaml
 
-FAJL = sys.argv[1]
-szoveg = open(FAJL, encoding="utf-8").read()
+FAJL, KIADAS = sys.argv[1:3]
+szoveg = open(FAJL, encoding="utf-8").read() + open(KIADAS, encoding="utf-8").read()
 # YAML 1.1 reads the key 'on' as true.
-munkafolyamat = yaml.safe_load(szoveg)
+munkafolyamat = yaml.safe_load(open(FAJL, encoding="utf-8"))
+kiadas = yaml.safe_load(open(KIADAS, encoding="utf-8"))
 esemenyek = munkafolyamat.get("on", munkafolyamat.get(True))
-munkak = munkafolyamat["jobs"]
 hibak = []
 
 
@@ -22,18 +22,30 @@ def elvar(feltetel, uzenet):
         hibak.append(uzenet)
 
 
-# Only these jobs may write, and only what they name.
+# The release's jobs run only from ci.yml's call, once every check has passed; the call's
+# permissions are the most that they may hold.
+hivas = munkafolyamat["jobs"]["release"]
+elvar(hivas.get("uses") == "./" + KIADAS and set(hivas["needs"]) == {"linux", "windows", "macos"},
+      f"ci.yml's job release does not call {KIADAS} once every check has passed")
+elvar("startsWith(github.ref, 'refs/tags/v')" in hivas["if"]
+      and "workflow_dispatch" in hivas["if"], "the release runs on more than a tag or a dry run")
+elvar(kiadas.get("on", kiadas.get(True)) == {"workflow_call": None},
+      f"{KIADAS} runs on more than ci.yml's call")
+munkak = {**{k: v for k, v in munkafolyamat["jobs"].items() if k != "release"},
+          **kiadas["jobs"]}
+
+# Only these jobs may write, and only what they name; the release's jobs each say what they hold.
+OLVASO = {"contents": "read"}
 IRO = {
     "pages-deploy": {"pages": "write", "id-token": "write"},
     "release": {"contents": "write", "id-token": "write", "attestations": "write"},
 }
-elvar(munkafolyamat.get("permissions") == {"contents": "read"},
-      "the workflow's permissions are not contents: read alone")
+elvar(munkafolyamat.get("permissions") == OLVASO and kiadas.get("permissions") == OLVASO,
+      "a workflow's permissions are not contents: read alone")
 for nev, munka in munkak.items():
-    jogok = munka.get("permissions", {})
-    elvar(jogok == IRO.get(nev, {}), f"job {nev} holds {jogok or 'only the top level'}, "
-          f"not {IRO.get(nev, 'only the top level')}")
-    print(f"{nev}: " + (", ".join(f"{k}: {v}" for k, v in jogok.items()) or "contents: read"))
+    jogok = munka.get("permissions", OLVASO if nev not in kiadas["jobs"] else None)
+    elvar(jogok == IRO.get(nev, OLVASO), f"job {nev} holds {jogok}, not {IRO.get(nev, OLVASO)}")
+    print(f"{nev}: " + ", ".join(f"{k}: {v}" for k, v in (jogok or {}).items()))
 
 # No checkout keeps its token in the git config.
 for nev, munka in munkak.items():
@@ -67,9 +79,6 @@ elvar(munkak["pages-deploy"]["environment"]["name"] == "github-pages",
       "the deploy is not in 'github-pages'")
 elvar("startsWith(github.ref, 'refs/tags/v')" in munkak["pages-deploy"]["if"],
       "the deploy runs on more than a tag")
-for nev in ("release-build", "pages-build"):
-    elvar(set(munkak[nev]["needs"]) == {"linux", "windows", "macos"},
-          f"job {nev} does not wait for every check")
 
 # A dry run by hand; a tag's run is never cancelled, a branch's superseded one is.
 elvar("workflow_dispatch" in esemenyek, "no workflow_dispatch, the dry run")
@@ -80,6 +89,8 @@ elvar("!startsWith(github.ref, 'refs/tags/')" in str(egyutt.get("cancel-in-progr
 
 # Every action pinned to a commit, its version beside it; these at the versions on Node 24.
 for sor in re.findall(r"^\s*(?:- )?uses: (.*)$", szoveg, re.M):
+    if sor == "./" + KIADAS:
+        continue
     elvar(re.match(r"^[\w.-]+/[\w./-]+@[0-9a-f]{40} # v\d+\.\d+\.\d+$", sor),
           f"not pinned to a commit with its version: {sor}")
 for pin in ("actions/checkout@3d3c42e5aac5ba805825da76410c181273ba90b1 # v7.0.1",
@@ -89,7 +100,7 @@ for pin in ("actions/checkout@3d3c42e5aac5ba805825da76410c181273ba90b1 # v7.0.1"
     elvar(pin in szoveg, f"no {pin}")
 
 if hibak:
-    print(f"{FAJL}:", *hibak, sep="\n  ", file=sys.stderr)
+    print(f"{FAJL}, {KIADAS}:", *hibak, sep="\n  ", file=sys.stderr)
     sys.exit(1)
-print(f"{FAJL}: the gate before every build and publisher, each write permission where it "
+print(f"{FAJL}, {KIADAS}: the gate before every build and publisher, each write permission where it "
       "belongs, both builds before publishing, every action pinned")
