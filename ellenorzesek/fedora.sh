@@ -34,7 +34,7 @@ grep -qx '/usr/share/man/hu/man6/lapertek.6[.a-z]* hu' <<<"$nyelvek" || {
 }
 echo "%find_lang marked the Hungarian manual page as hu"
 # The debug sources, as debugedit found them named in the program.
-forrasok=$(rpm -qlp "$tmp/rpm/RPMS/$(uname -m)/lapertek-debugsource-$verzio-1.$(uname -m).rpm" \
+forrasok=$(rpm -qlp "$tmp/rpm/RPMS/$(uname -m)/lapertek-debugsource-$csomag_verzio-1.$(uname -m).rpm" \
     2>/dev/null | grep -E '/src/(main|kartyatabla)\.cpp$' || true)
 [ "$(echo "$forrasok" | grep -c .)" = 2 ] || {
     echo "the debugsource package lacks src/main.cpp or src/kartyatabla.cpp: $forrasok"
