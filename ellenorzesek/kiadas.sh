@@ -17,7 +17,8 @@ alarendelt
 
 # The command that BUILDING.md and HACKING.md give, run as they give it, in a fresh clone.
 lepes "sh cmake/parancs/kiadas.sh, in a fresh clone"
-deb_klonbol "$tmp/kiadas" env -u LAPERTEK_SIGNING_KEY sh cmake/parancs/kiadas.sh
+# sbuild's namespace maps this user to others, which must reach its temporary files.
+deb_klonbol "$tmp/kiadas" env -u LAPERTEK_SIGNING_KEY TMPDIR="$kozos_tmp" sh cmake/parancs/kiadas.sh
 keszlet=$tmp/kiadas/lapertek/build/kiadas
 (cd "$keszlet" && sha256sum -c SHA256SUMS)
 [ "$(wc -l <"$keszlet/SHA256SUMS")" = 20 ] || { echo "expected twenty files"; exit 1; }

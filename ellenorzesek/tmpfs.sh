@@ -13,7 +13,7 @@
 # The packages once more, with the clone and build trees on a tmpfs, against this run's, built on
 # disk; where root may, as another user under umask 077. The .deb is built as a Debian user
 # builds in a git tree, without its tests, from files older than the release, as in a tree that
-# was checked out before it.
+# was checked out before it; from unreleased work, at the snapshot's version, as the set's is.
 if [ "$(stat -f -c %T /dev/shm 2>/dev/null)" != tmpfs ]; then
     kihagy_mind "/dev/shm is no tmpfs here"
 fi
@@ -32,6 +32,7 @@ if findmnt -n -o OPTIONS -T /dev/shm | tr ',' '\n' | grep -qx noexec; then
     echo "/dev/shm is mounted noexec: the builds run on an executable tmpfs mounted at $hol"
 fi
 git clone -q --no-hardlinks . "$hol/lapertek"
+sh cmake/parancs/debian_pillanatkep.sh "$hol/lapertek"
 find "$hol/lapertek" -path "$hol/lapertek/.git" -prune -o -exec touch -h -d @86400 {} +
 felhasznalo=()
 if [ "$(id -u)" = 0 ]; then

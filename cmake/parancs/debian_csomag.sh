@@ -3,8 +3,7 @@
 # archive as the .orig.tar.gz and debian/ at HEAD, in directory DIR, which it empties first:
 # DIR then holds the .orig.tar.gz, the .dsc, the .debian.tar.xz, the .deb and its -dbgsym, the
 # .buildinfo and the .changes. Needs the source archive (cmake -P cmake/parancs/forras_archivum.cmake).
-# From unreleased work, the packages are the snapshot's: debian/changelog's newest entry, which
-# is UNRELEASED then, takes the snapshot's upstream version, its text and time kept.
+# From unreleased work, the packages are the snapshot's (cmake/parancs/debian_pillanatkep.sh).
 # usage, at the top of a git clone: sh cmake/parancs/debian_csomag.sh DIR [dpkg-buildpackage ARGS...]
 set -eu
 hova=$1
@@ -22,14 +21,6 @@ tar -xzf "$hova/lapertek_$verzio.orig.tar.gz" -C "$hova"
 # Modes 0644 and 0755, as dpkg-source -x lays them out under the usual umask, so that
 # dpkg-source -b of the unpacked source package writes the same .debian.tar.xz.
 git -c tar.umask=0022 archive --prefix=debian/ HEAD:debian | tar -x -C "$hova/lapertek-$verzio"
-if [ "$verzio" != "$(cmake -P cmake/parancs/verzio_kiiras.cmake)" ]; then
-    sed -i "1s/^lapertek ([^)]*-\([^)-]*\)) UNRELEASED;/lapertek ($verzio-\1) UNRELEASED;/" \
-        "$hova/lapertek-$verzio/debian/changelog"
-    if ! head -n 1 "$hova/lapertek-$verzio/debian/changelog" | grep -qF "($verzio-"; then
-        echo "a snapshot, $verzio, is packaged from an UNRELEASED entry of debian/changelog:" >&2
-        head -n 1 "$hova/lapertek-$verzio/debian/changelog" >&2
-        exit 1
-    fi
-fi
+sh cmake/parancs/debian_pillanatkep.sh "$hova/lapertek-$verzio"
 (cd "$hova/lapertek-$verzio" && dpkg-buildpackage -us -uc "$@")
 rm -rf "${hova:?}/lapertek-$verzio"

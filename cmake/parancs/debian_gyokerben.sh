@@ -3,8 +3,9 @@
 # sbuild, in a root of this machine's Debian release that mmdebstrap makes afresh, with nothing
 # but the Build-Depends. DIR then holds the .deb, its -dbgsym, the .buildinfo, the .changes and
 # sbuild's log beside the source package; the .buildinfo records that root, not this machine.
-# Needs sbuild and mmdebstrap, and, but as root, a range of subordinate IDs (/etc/subuid and
-# /etc/subgid) for their unshare mode.
+# Needs sbuild and mmdebstrap, a range of subordinate IDs (/etc/subuid and /etc/subgid) for
+# their unshare mode, and a TMPDIR that those IDs can enter, as /tmp is (sbuild unpacks its root
+# there).
 # usage: sh cmake/parancs/debian_gyokerben.sh DIR (after sh cmake/parancs/debian_csomag.sh DIR -S)
 set -eu
 hol=$(cd "$1" && pwd)
