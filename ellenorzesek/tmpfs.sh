@@ -32,7 +32,6 @@ if findmnt -n -o OPTIONS -T /dev/shm | tr ',' '\n' | grep -qx noexec; then
     echo "/dev/shm is mounted noexec: the builds run on an executable tmpfs mounted at $hol"
 fi
 git clone -q --no-hardlinks . "$hol/lapertek"
-sh cmake/parancs/debian_pillanatkep.sh "$hol/lapertek"
 find "$hol/lapertek" -path "$hol/lapertek/.git" -prune -o -exec touch -h -d @86400 {} +
 felhasznalo=()
 if [ "$(id -u)" = 0 ]; then
@@ -45,8 +44,11 @@ fi
     set -e
     umask 077
     cd "$1/lapertek"
+    # The snapshot'"'"'s version for the .deb alone: the source archive holds HEAD.
+    sh cmake/parancs/debian_pillanatkep.sh .
     DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b >"$1/deb.log" 2>&1 ||
         { tail -n 40 "$1/deb.log"; exit 1; }
+    git checkout -q -- debian/changelog
     cmake --workflow --preset windows-zip >/dev/null
     for preset in linux linux-aarch64 linux-armhf linux-armel; do
         cmake --workflow --preset "$preset" >/dev/null
