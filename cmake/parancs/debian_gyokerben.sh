@@ -6,7 +6,7 @@
 # Needs sbuild and mmdebstrap, a range of subordinate IDs (/etc/subuid and /etc/subgid) for
 # their unshare mode, and a TMPDIR that those IDs can enter, as /tmp is (sbuild unpacks its root
 # there).
-# usage: sh cmake/parancs/debian_gyokerben.sh DIR (after sh cmake/parancs/debian_csomag.sh DIR -S)
+# usage: sh cmake/parancs/debian_gyokerben.sh DIR (after sh cmake/parancs/debian_csomag.sh DIR -S -d)
 set -eu
 hol=$(cd "$1" && pwd)
 kodnev=$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)

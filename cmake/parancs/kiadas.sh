@@ -13,7 +13,8 @@ if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
     exit 1
 fi
 cmake -P cmake/parancs/forras_archivum.cmake
-sh cmake/parancs/debian_csomag.sh build/deb -S
+# The source package alone needs none of the Build-Depends, which sbuild installs in its root.
+sh cmake/parancs/debian_csomag.sh build/deb -S -d
 sh cmake/parancs/debian_gyokerben.sh build/deb
 for preset in linux linux-aarch64 linux-armhf linux-armel; do
     cmake --workflow --preset "$preset" --fresh

@@ -37,7 +37,7 @@ set(osszegek "")
 # Each package: where it lies, and the command that makes it.
 # The Debian source package and the .buildinfo come from building the source package, and each
 # other package has the record of its toolchain beside it.
-set(forrascsomag "sh cmake/parancs/debian_csomag.sh build/deb -S, then sh cmake/parancs/debian_gyokerben.sh build/deb")
+set(forrascsomag "sh cmake/parancs/debian_csomag.sh build/deb -S -d, then sh cmake/parancs/debian_gyokerben.sh build/deb")
 foreach(csomag IN ITEMS
         "${deb_ut}/lapertek_${v}.orig.tar.gz|${forrascsomag}"
         "${deb_ut}/lapertek_${v}-*_${architektura}.deb|${forrascsomag}"
