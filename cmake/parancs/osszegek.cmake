@@ -74,8 +74,8 @@ foreach(csomag IN ITEMS
 endforeach()
 file(WRITE "${hova}/SHA256SUMS" "${osszegek}")
 if(LAPERTEK_KIADATLAN)
-    set(mi "a snapshot, ${v}, of unreleased work towards ${LAPERTEK_VERZIO} (CHANGELOG.md: "
-        "unreleased), not a release")
+    string(CONCAT mi "a snapshot, ${v}, of unreleased work towards ${LAPERTEK_VERZIO} "
+        "(CHANGELOG.md: unreleased), not a release")
 else()
     set(mi "release ${v}")
 endif()
