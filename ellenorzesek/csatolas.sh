@@ -10,13 +10,7 @@
 
 # The gate, first: on a tag, only a release passes; without one, a dry run does.
 lepes "the gate of publishing"
-git clone -q . "$tmp/datumozott"
-(
-    cd "$tmp/datumozott"
-    sed -i "0,/^## .*/s//## $verzio (2027-01-04)/" CHANGELOG.md
-    sed -i "1s/^lapertek ([^)]*) [^;]*;/lapertek ($verzio-1) unstable;/" debian/changelog
-    git -c user.name=lapertek -c user.email=lapertek@example.invalid commit -q -a -m Release
-)
+kiadott_klon "$tmp/datumozott"
 kapu() {
     local hol=$1 cimke=$2 elvart=$3 allapot=0
     env GITHUB_REF_TYPE=tag GITHUB_REF_NAME="$cimke" bash "$hol/.ci/kiadasi_kapu.sh" \

@@ -72,12 +72,9 @@ if [ "$csomag_verzio" != "$verzio" ]; then
     done
 fi
 # A dated entry, and only one, gives the release's own names.
-git clone -q . "$tmp/datumozott"
+kiadott_klon "$tmp/datumozott"
 (
     cd "$tmp/datumozott"
-    sed -i "s/^## $verzio (unreleased)\$/## $verzio (2027-01-04)/" CHANGELOG.md
-    git -c user.name=lapertek -c user.email=lapertek@example.invalid commit -q -a --allow-empty \
-        -m "Release"
     [ "$(cmake -D csomag=ON -P cmake/parancs/verzio_kiiras.cmake)" = "$verzio" ]
     cmake -P cmake/parancs/forras_archivum.cmake >/dev/null
     vannak build/forras "lapertek-$verzio.tar.gz"

@@ -56,3 +56,17 @@ deb_klonbol() {
     git clone -q . "$hol/lapertek"
     naplozva "$(basename "$hol").log" ahol "$hol/lapertek" "$@"
 }
+
+# A clone in DIR of this commit made a release, as HACKING's steps make one: CHANGELOG.md's
+# unreleased entry dated and debian/changelog's newest entry released, in a commit of their own
+# (an empty one where the tree is released already).
+kiadott_klon() {
+    git clone -q . "$1"
+    (
+        cd "$1"
+        sed -i "0,/^## \(.*\) (unreleased)\$/s//## \1 (2027-01-04)/" CHANGELOG.md
+        sed -i '1s/^\(lapertek ([^)]*)\) UNRELEASED;/\1 unstable;/' debian/changelog
+        git -c user.name=lapertek -c user.email=lapertek@example.invalid commit -q -a \
+            --allow-empty -m Release
+    )
+}
