@@ -63,7 +63,7 @@ deb_klonbol() {
 kiadott_klon() {
     git clone -q . "$1"
     (
-        cd "$1"
+        cd "$1" || exit 1
         sed -i "0,/^## \(.*\) (unreleased)\$/s//## \1 (2027-01-04)/" CHANGELOG.md
         sed -i '1s/^\(lapertek ([^)]*)\) UNRELEASED;/\1 unstable;/' debian/changelog
         git -c user.name=lapertek -c user.email=lapertek@example.invalid commit -q -a \
