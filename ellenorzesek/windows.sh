@@ -41,7 +41,7 @@ echo "MANUAL.txt: the manual page as plain text, $(wc -l <"$tmp/$felso/MANUAL.tx
 # The Hungarian texts are UTF-8 with a byte order mark, by which every Notepad reads them, and
 # are the guide and the translated page; the guide points to the page.
 bom=$(printf '\357\273\277')
-for sor in "OLVASSEL.txt|A lapok|KEZIKONYV.txt" "KEZIKONYV.txt|KILÉPÉSI KÓD|lapertek $verzio"; do
+for sor in "OLVASSEL.txt|A lapok|KEZIKONYV.txt" "KEZIKONYV.txt|KILÉPÉSI KÓD|PÉLDÁK"; do
     IFS='|' read -r szoveg elso masodik <<<"$sor"
     if [ "$(head -c 3 "$tmp/$felso/$szoveg")" != "$bom" ] ||
         ! iconv -f UTF-8 -t UTF-8 "$tmp/$felso/$szoveg" >/dev/null ||
@@ -66,18 +66,20 @@ if grep -nE '`|\*\*|^#|^ *\|' "$tmp/$felso/OLVASSEL.txt"; then
     exit 1
 fi
 echo "OLVASSEL.txt: plain text, no marks of Markdown"
-# Without the marks of code, no symbol may stand bare among words, nor two colons on a line; and
-# each heading of the guide is underlined, as plain-text documents mark one.
-sh tests/sima_szoveg.sh "$tmp/$felso/OLVASSEL.txt" "$tmp/$felso/KEZIKONYV.txt"
-echo "OLVASSEL.txt and KEZIKONYV.txt: every symbol quoted, no two colons on a line"
-sed '1s/^\xef\xbb\xbf//' "$tmp/$felso/OLVASSEL.txt" | tr -d '\r' >"$tmp/olvassel"
-sed -n 's/^#\{1,3\} //p' README.hu.md | while read -r cim; do
-    if ! grep -m1 -A1 -xF "$cim" "$tmp/olvassel" | sed -n 2p | grep -qxE '=+|-+'; then
-        echo "OLVASSEL.txt: the heading \"$cim\" is not underlined"
-        exit 1
-    fi
-done
-echo "OLVASSEL.txt: every heading underlined"
+# Without the marks of code, no symbol may stand bare among words, nor two colons on a line, nor
+# a text of the program outside quotes; each heading of the guide is marked as its level.
+sh tests/sima_szoveg.sh -m README.hu.md "$tmp/$felso/OLVASSEL.txt"
+sh tests/sima_szoveg.sh "$tmp/$felso/KEZIKONYV.txt"
+echo "OLVASSEL.txt and KEZIKONYV.txt: every symbol and text of the program quoted, no two colons" \
+    "on a line, every heading of the guide marked as its level"
+# The manual in Notepad begins with its first section and ends with its last line of text.
+sed '1s/^\xef\xbb\xbf//' "$tmp/$felso/KEZIKONYV.txt" | tr -d '\r' >"$tmp/kezikonyv"
+if [ "$(head -n 1 "$tmp/kezikonyv")" != NÉV ] || [ -z "$(tail -n 1 "$tmp/kezikonyv")" ] ||
+    grep -q 'LAPERTEK(6)' "$tmp/kezikonyv"; then
+    echo "KEZIKONYV.txt holds the manual page's header or footer, or blank lines around them"
+    exit 1
+fi
+echo "KEZIKONYV.txt: no header, no footer"
 # Wine started as the tests start it, with its own temporary directory, and the messages of its
 # start-up in its log.
 export WINEPREFIX=$PWD/build/windows/tests/wine WINEDEBUG=-all

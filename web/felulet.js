@@ -54,8 +54,8 @@
         ujratolt();
       });
       const magyarazat = document.createElement('p');
-      magyarazat.textContent = 'A gomb törli az oldal tárolt példányát, és mindent újra letölt a '
-        + 'kiszolgálóról.';
+      magyarazat.textContent = 'Az alábbi gomb törli az oldal tárolt példányát, és mindent újra '
+        + 'letölt a kiszolgálóról.';
       konzol.append(magyarazat, gomb);
     }
     konzol.removeAttribute('aria-busy');
@@ -108,7 +108,7 @@
     const eleje = betuk.slice(0, visszhang_hossza).join('');
     const maradek = hossz - kodolo.encode(eleje).length;
     hely.append(resz('visszhang', `${eleje}…\n`), resz('megjegyzes',
-      `(A bemenet további ${maradek} bájtját nem mutatom; a program megkapta.)\n`));
+      `(A bemenet további ${maradek} bájtja nem látszik, de a program megkapta.)\n`));
   }
 
   // Scrolls the console to the newest run's answer: with the next prompt where both fit.

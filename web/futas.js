@@ -13,7 +13,8 @@ const lapertek_futasok = (() => {
   const hiba = (mondat, ok) => Object.assign(new Error(String(ok)), { mondat });
   const nem_toltodott = 'Nem sikerült betölteni a programot: a kiszolgálón hiányzik vagy sérült '
     + 'valamelyik fájlja, vagy megszakadt a kapcsolat.';
-  const nem_indult = 'A program nem indult el: a fájlja sérült, vagy egy másik kiadásé.';
+  const nem_indult = 'A program nem indult el: a programfájl sérült, vagy másik kiadáshoz '
+    + 'tartozik.';
 
   // The program's bytes, checked against the hash that the page holds: the HTTP cache's copy where
   // it matches, else the server's, so that a broken copy kept by the browser mends at a reload.
@@ -22,9 +23,9 @@ const lapertek_futasok = (() => {
   async function fordit() {
     if (typeof WebAssembly !== 'object') {
       // A reload from the server cannot help it.
-      throw Object.assign(hiba('Ez a böngésző nem futtat WebAssemblyt, pedig a programhoz az kell: '
-        + 'próbáld meg egy újabb böngészővel, vagy használd a konzolos programot.',
-      'WebAssembly: nincs'), { javithato: false });
+      throw Object.assign(hiba('Ez a böngésző nem támogatja a WebAssemblyt, pedig a program csak '
+        + 'azzal fut: próbáld meg egy újabb böngészővel, vagy használd a konzolos programot.',
+      'nincs WebAssembly'), { javithato: false });
     }
     const valasz = await hoz('default').catch(() => hoz('reload'))
       .catch((ok) => { throw hiba(nem_toltodott, `lapertek.wasm: ${ok}`); });

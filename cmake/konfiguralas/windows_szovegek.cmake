@@ -37,24 +37,33 @@ else()
 endif()
 
 # Windows has no man: the manual page comes as plain text, one continuous page, without the
-# overstrikes of a terminal's bold and underline; the Hungarian one in UTF-8.
+# overstrikes of a terminal's bold and underline; the Hungarian one in UTF-8, and without the
+# page's header and footer lines, which read as noise to a player in Notepad.
 find_program(LAPERTEK_GROFF groff)
 if(LAPERTEK_GROFF)
     set(oldalak lapertek.6)
     set(eszkozok ascii)
     set(szoveg_nevek MANUAL.txt)
+    set(keretek ON)
     if(LAPERTEK_MAGYAR_KEZIKONYV)
         list(APPEND oldalak lapertek.hu.6)
         list(APPEND eszkozok utf8)
         list(APPEND szoveg_nevek KEZIKONYV.txt)
+        list(APPEND keretek OFF)
     endif()
-    foreach(oldal eszkoz nev IN ZIP_LISTS oldalak eszkozok szoveg_nevek)
+    foreach(oldal eszkoz nev keret IN ZIP_LISTS oldalak eszkozok szoveg_nevek keretek)
         execute_process(COMMAND "${LAPERTEK_GROFF}" -k -Kutf8 -man -T${eszkoz} -rcR=1 -P-cbou
                 "${PROJECT_BINARY_DIR}/${oldal}"
-            OUTPUT_FILE "${PROJECT_BINARY_DIR}/${oldal}.txt" RESULT_VARIABLE hiba)
+            OUTPUT_VARIABLE szoveg RESULT_VARIABLE hiba)
         if(hiba)
             message(FATAL_ERROR "groff could not render the manual page ${oldal}: ${hiba}")
         endif()
+        if(NOT keret)
+            # All but the first line and the blank ones under it, and the last and those above it.
+            string(REGEX MATCH "^[^\n]*\n\n*(.*[^\n]\n)\n*[^\n]*\n$" torzs "${szoveg}")
+            set(szoveg "${CMAKE_MATCH_1}")
+        endif()
+        file(WRITE "${PROJECT_BINARY_DIR}/${oldal}.txt" "${szoveg}")
         list(APPEND szovegek "${PROJECT_BINARY_DIR}/${oldal}.txt")
         list(APPEND nevek "${nev}")
     endforeach()

@@ -31,7 +31,7 @@ test('a browser without WebAssembly is told to use a newer one, with the engine\
     const k = await k_.kornyezet({ serviceWorkers: 'block' });
     await k.addInitScript(() => delete globalThis.WebAssembly);
     const { konzol, valasz } = await leallt(k);
-    assert.match(konzol, /nem futtat WebAssemblyt.*újabb böngésző.*\(Hiba: .+\)/s);
+    assert.match(konzol, /nem támogatja a WebAssemblyt.*újabb böngésző.*\(Hiba: nincs WebAssembly\)/s);
     assert.equal(valasz, konzol.split('\n')[0], 'the same, to a screen reader');
     assert.doesNotMatch(konzol, /Újratöltés/, 'a reload cannot help it');
     await k.close();

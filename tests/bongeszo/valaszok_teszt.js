@@ -142,7 +142,7 @@ test('an evening of 1,000 answers keeps the page small and each answer as quick 
     const mutatott = await k_.utolso(lap, 50);
     assert.equal(mutatott.ki, k_.fej + k_.valasza('k'));
     assert.ok(mutatott.visszhang.length < 300, `an echo of ${mutatott.visszhang.length} chars`);
-    assert.match(mutatott.megjegyzes, new RegExp(`további ${nagy.length + 1 - 200} bájtját`));
+    assert.match(mutatott.megjegyzes, new RegExp(`további ${nagy.length + 1 - 200} bájtja nem látszik`));
     assert.deepEqual(k.hibak, []);
     await k.close();
   });
