@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Proves: leirasok: README.hu.md says to players what README.md says: a section for each of its sections, the same packages, the page's address
+# Proves: leirasok: README.hu.md says to players what README.md says: a section for each of its sections, the same packages; it names no English document and no address to fill in, README.md the page's
 # Tools: grep sed sort diff cmp
 # Packages: grep sed coreutils diffutils
 # Job: sources and history
@@ -41,10 +41,16 @@ if ! cmp -s "$tmp/angol" "$tmp/magyar"; then
 else
     echo "both name the same $(wc -l <"$tmp/angol") packages"
 fi
-for fajl in README.md README.hu.md; do
-    if ! grep -q 'https://<[^>]*>\.github\.io/<[^>]*>/' "$fajl"; then
-        echo "$fajl names no address of the page (https://<owner>.github.io/<repository>/)"
-        hibak=1
-    fi
-done
+if ! grep -q 'https://<[^>]*>\.github\.io/<[^>]*>/' README.md; then
+    echo "README.md names no address of the page (https://<owner>.github.io/<repository>/)"
+    hibak=1
+fi
+# The players' guide goes into every package, and into the Windows zip as OLVASSEL.txt: a player
+# can open neither an English document of the sources nor an address with blanks to fill in.
+if grep -nE 'BUILDING|HACKING|https?://[^ ]*<' README.hu.md; then
+    echo "README.hu.md names a document of the sources or an address to fill in (above)"
+    hibak=1
+else
+    echo "README.hu.md names no document of the sources and no address to fill in"
+fi
 exit $hibak

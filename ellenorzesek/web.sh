@@ -33,6 +33,20 @@ if grep -qE '\beval\(|new Function' "build/web/lapertek.js"; then
     exit 1
 fi
 echo "the program's JavaScript holds no eval and no new Function"
+# One version: the page's foot and its worker's release name the one that the zip's name carries.
+if ! grep -qF "<p class=\"kiadas\">Lapérték $csomag_verzio</p>" "build/web/oldal/index.html" ||
+    ! grep -qF "const kiadas = \"$csomag_verzio " "build/web/oldal/sw.js"; then
+    echo "the page's foot or its worker names another version than $csomag_verzio"
+    exit 1
+fi
+echo "the page's foot and its worker name $csomag_verzio, as the zip does"
+# The help is the players': it names no document of the sources, and no address that the build
+# was not told.
+if grep -nE 'BUILDING|HACKING|README|https?://' build/web/oldal/sugo.html; then
+    echo "the help names a document of the sources or an address that the build was not told"
+    exit 1
+fi
+echo "the help names no document of the sources and, told none, no address"
 
 lepes "the zip's page in Chromium"
 if ! command -v chromium >/dev/null; then
@@ -74,11 +88,22 @@ if [ -z "$kiraly" ] || ! grep -qxF "const int ertekek[meret] = {${uj%, }};" "$ta
         "'const int ertekek[meret] = {...};', or CMakeLists.txt no project(... VERSION $verzio)"
     exit 1
 fi
-ahol "$tmp/kovetkezo" env SOURCE_DATE_EPOCH=$((kiadasi_ido + 86400)) sh -c \
+# Its help is told the addresses, as the Pages job tells them.
+cim=https://pelda.github.io/lapertek/
+letoltesek=https://github.com/pelda/lapertek/releases/latest
+ahol "$tmp/kovetkezo" env SOURCE_DATE_EPOCH=$((kiadasi_ido + 86400)) LAPERTEK_OLDAL_CIM=$cim \
+    LAPERTEK_LETOLTESEK_CIM=$letoltesek sh -c \
     'cmake --preset web -DBUILD_TESTING=OFF && cmake --build --preset web && cpack --preset web' \
     >"$naplok/kovetkezo.log" 2>&1 || { tail -n 40 "$naplok/kovetkezo.log"; exit 1; }
 (cd "$tmp/kovetkezo-oldal" && bsdtar -xf "$tmp/kovetkezo/build/web/lapertek-$kovetkezo-web.zip")
 echo "release $kovetkezo, its king at $kiraly points, dated a day after $verzio"
+for mi in "$cim" "$letoltesek"; do
+    if ! grep -qF "<a href=\"$mi\">$mi</a>" "$tmp/kovetkezo/build/web/oldal/sugo.html"; then
+        echo "the help, told $mi, does not link it"
+        exit 1
+    fi
+done
+echo "its help, told the page's address and the downloads', links both"
 naplozva npm.log ahol tests/bongeszo npm ci --ignore-scripts --no-audit --no-fund
 sh tests/bongeszo/esetek.sh tests/esetek >"$tmp/esetek"
 echo "golden cases that the page must show: $(wc -l <"$tmp/esetek")"

@@ -28,7 +28,7 @@ for szoveg in README.txt LICENSE.txt CHANGELOG.txt NOTICES.txt MANUAL.txt OLVASS
     echo "CR LF line ends: $szoveg"
 done
 # The manual is the page, as text for a reader with no man, and README tells where it is.
-for szoveg in "LAPERTEK(6)" "lapertek $verzio" "EXIT STATUS" "Nincs ilyen lap!"; do
+for szoveg in "LAPERTEK(6)" "lapertek $csomag_verzio" "EXIT STATUS" "Nincs ilyen lap!"; do
     grep -qF "$szoveg" "$tmp/$felso/MANUAL.txt" || { echo "MANUAL.txt lacks: $szoveg"; exit 1; }
 done
 if LC_ALL=C grep -q '[^ -~'"$(printf '\r')"']' "$tmp/$felso/MANUAL.txt"; then

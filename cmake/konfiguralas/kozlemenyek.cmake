@@ -69,7 +69,7 @@ cannot be found:${hianyok}\nName the copyright files in LAPERTEK_KOZLEMENYEK.\")
     return()
 endif()
 
-set(szoveg "Notices for lapertek ${PROJECT_VERSION}\n\nlapertek is under the MIT licence, in the \
+set(szoveg "Notices for lapertek ${LAPERTEK_CSOMAG_VERZIO}\n\nlapertek is under the MIT licence, in the \
 LICENSE beside this file. Its program, built for ${CMAKE_SYSTEM_NAME} on \
 ${CMAKE_SYSTEM_PROCESSOR}, holds code of runtime libraries of the toolchain that built it, linked \
 statically. Their copyright notices and licences follow, as that toolchain's packages give \

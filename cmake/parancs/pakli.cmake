@@ -1,5 +1,5 @@
 # Writes the deck of src/kartyatabla.cpp into every document that shows it: the points of the
-# card tables (READMEs, the manual page and its translation), the answers of their examples, the
+# card tables (READMEs, the page's help, the manual page and its translation), the answers of their examples, the
 # symbols of Debian's description, and the page's cards, named as README.hu.md names them.
 # A card that a document lacks, or has and the program does not, is named, as a table that is not
 # in the shape read here: a new card's row and name are a person's to write.
@@ -135,7 +135,7 @@ foreach(sor IN LISTS sorok)
 endforeach()
 
 # Their points, with at least one blank after them, the column as wide as it stands.
-foreach(fajl README.md README.hu.md)
+foreach(fajl README.md README.hu.md web/sugo.md)
     atir("${fajl}" "${tablasor}" "^\n\\| `(.)`" "[0-9]+ *\\|$" "@ |" ertek_ igazit)
 endforeach()
 

@@ -131,7 +131,7 @@ for (const sema of ['light', 'dark']) {
       assert.deepEqual(await meretek(lap), [], 'the help');
       const cimek = await lap.locator('main h2').allInnerTexts();
       assert.deepEqual([cimek[0], cimek[1], cimek[cimek.length - 1]],
-        ['A lapok', 'Az oldal', 'A konzolos program'], 'the cards and the page first');
+        ['A lapok', 'Az oldal használata', 'A konzolos program'], 'the cards and the page first');
       assert.equal(await lap.getByRole('link', { name: 'Vissza a Lapértékhez' }).count(), 2);
       await k_.kep(lap, `sugo-360x640-${sema}.png`);
       await lap.getByRole('link', { name: 'Vissza a Lapértékhez' }).last().tap();

@@ -52,14 +52,15 @@ test('the help, offline too, opens with the cards and the page, and passes axe',
     }
     return szoveg;
   });
-  for (const mit of [/[Kk]oppints/, /Nincs ilyen lap!/, /internet nélkül/, /Android/, /iPhone/]) {
+  for (const mit of [/[Kk]oppints/, /Nincs ilyen lap!/, /kezed/, /„Vissza”/, /„Új osztás”/,
+    /internet nélkül/, /Android/, /iPhone/, /„Frissítés”/]) {
     assert.match(elso, mit, `the page's section tells ${mit}`);
   }
   const kilences = k_.pontja('9');
   assert.match(await lap.locator('main').innerText(), new RegExp(`kilences\\s+${kilences}\\n`));
-  // The session is shown as the console shows it, line by line, with the program's answer.
-  assert.equal((await lap.locator('main pre').first().innerText()).replace(/\n?$/, '\n'),
-    `${k_.fej.toString()}f\n${k_.valasza('f')}`);
+  // The console program has a short part of its own, last, which points to its packages.
+  assert.equal(cimek[cimek.length - 1], 'A konzolos program');
+  assert.match(await lap.locator('main').innerText(), /A konzolos program\n[^]*csomag/);
   assert.equal(await k_.tul(lap), 0, '320 px: nothing of the help wider than the screen');
   await k_.kep(lap, 'sugo-320x568.png', { fullPage: true });
   await k_.axe(lap, 'the help');
