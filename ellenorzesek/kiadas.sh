@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Proves: release: the one release command makes the set in a fresh clone, the checks' bytes, sbuild's .deb, a snapshot's names, and Debian's tools take it
 # Tools: cmake dpkg git dpkg-source dpkg-buildpackage dh sha256sum sbuild mmdebstrap unshare newuidmap rpm vercmp x86_64-w64-mingw32-g++-posix emcc aarch64-linux-gnu-g++ arm-linux-gnueabihf-g++ arm-linux-gnueabi-g++
-# Packages: sbuild mmdebstrap uidmap iproute2 rpm makepkg cmake dpkg dpkg-dev debhelper ninja-build git coreutils libgtest-dev strace g++-mingw-w64-x86-64-posix emscripten strip-nondeterminism groff-base po4a python3-markdown librsvg2-bin pandoc g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-arm-linux-gnueabi
+# Packages: sbuild mmdebstrap uidmap iproute2 rpm makepkg cmake dpkg dpkg-dev debhelper ninja-build git coreutils libgtest-dev strace g++-mingw-w64-x86-64-posix emscripten strip-nondeterminism groff-base po4a python3-markdown esbuild librsvg2-bin pandoc g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-arm-linux-gnueabi
 # After: deb windows linux linux_arm web forras
 # Job: packages
 # Container: --privileged --shm-size=2g

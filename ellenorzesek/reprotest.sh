@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Proves: reprotest: every package built twice with every variation, and as this run built it
 # Tools: reprotest sudo diffoscope disorderfs faketime dpkg-buildpackage x86_64-w64-mingw32-g++-posix git emcc cmake aarch64-linux-gnu-g++ arm-linux-gnueabihf-g++ arm-linux-gnueabi-g++
-# Packages: reprotest sudo diffoscope-minimal disorderfs faketime dpkg-dev debhelper ninja-build git cmake libgtest-dev strace g++-mingw-w64-x86-64-posix emscripten strip-nondeterminism groff-base po4a python3-markdown librsvg2-bin pandoc tzdata g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-arm-linux-gnueabi
+# Packages: reprotest sudo diffoscope-minimal disorderfs faketime dpkg-dev debhelper ninja-build git cmake libgtest-dev strace g++-mingw-w64-x86-64-posix emscripten strip-nondeterminism groff-base po4a python3-markdown esbuild librsvg2-bin pandoc tzdata g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-arm-linux-gnueabi
 # After: kiadas
 # Job: packages
 # Container: --privileged --shm-size=2g

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Proves: tmpfs: every package again from a git tree on another file system, by another user
 # Tools: findmnt dpkg-buildpackage x86_64-w64-mingw32-g++-posix emcc git stat cmake aarch64-linux-gnu-g++ arm-linux-gnueabihf-g++ arm-linux-gnueabi-g++
-# Packages: util-linux dpkg-dev debhelper ninja-build git cmake g++-mingw-w64-x86-64-posix emscripten strip-nondeterminism groff-base po4a python3-markdown librsvg2-bin pandoc tzdata g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-arm-linux-gnueabi
+# Packages: util-linux dpkg-dev debhelper ninja-build git cmake g++-mingw-w64-x86-64-posix emscripten strip-nondeterminism groff-base po4a python3-markdown esbuild librsvg2-bin pandoc tzdata g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-arm-linux-gnueabi
 # After: kiadas
 # Job: packages
 # Container: --privileged --shm-size=2g

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Proves: web: the program in WebAssembly, its golden cases under node, the web zip's page in Chromium
-# Tools: cmake make groff emcc node npm python3 strip-nondeterminism bsdtar markdown_py rsvg-convert git curl
-# Packages: cmake make groff-base po4a emscripten nodejs npm chromium fonts-dejavu-core python3 strip-nondeterminism libarchive-tools python3-markdown librsvg2-bin git curl
+# Tools: cmake make groff emcc node npm python3 strip-nondeterminism bsdtar markdown_py esbuild rsvg-convert git curl
+# Packages: cmake make groff-base po4a emscripten nodejs npm chromium fonts-dejavu-core python3 strip-nondeterminism libarchive-tools python3-markdown esbuild librsvg2-bin git curl
 # Job: packages
 # Container: --privileged --shm-size=2g
 # shellcheck source=ellenorzesek/kozos/keret.sh

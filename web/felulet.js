@@ -117,11 +117,8 @@
     const vege = varakozo.getBoundingClientRect().bottom - k.bottom;
     const ig = hely.lastElementChild.getBoundingClientRect();
     const lepes = ig.top - vege >= k.top ? vege + 8 : ig.bottom - k.bottom + 8;
+    // The console alone: the page itself stays where the player holds it, its cards too.
     konzol.scrollTop += lepes;
-    // Where the page itself scrolls, as with large text, the answer is brought into its view.
-    if (ig.bottom - lepes > innerHeight || ig.top - lepes < 0) {
-      hely.lastElementChild.scrollIntoView({ block: 'nearest' });
-    }
   }
 
   // A run as a console shows it: what the program wrote before it read, the input as typed, what
@@ -148,7 +145,8 @@
       konzol.querySelector('pre.futas:not(.var)').remove();
       futasok--;
     }
-    odagorget(hely);
+    // Scrolled at the next frame, from its one layout, rather than forced to lay out here.
+    requestAnimationFrame(() => odagorget(hely));
     performance.mark('lapertek-valasz');
   }
 

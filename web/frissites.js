@@ -1,4 +1,5 @@
 'use strict';
+/* global lapertek_futasok */
 // The worker keeps the page for offline use; each visit online asks whether a new release has
 // come, which the browser alone would ask only now and then. A new release's worker waits: the
 // page offers it, and a tap lets it take over, after which every page of the old release loads
@@ -44,13 +45,23 @@
       return cim;
     },
   });
-  window.addEventListener('load', () =>
+  // The first answer comes first: the worker, which fetches the site's files, and the question
+  // of a new release wait until the page has loaded and its program is ready, and then for a
+  // moment that the browser has free. A first registration fetches the worker itself; only a
+  // worker already there is asked again, so that no visit fetches it twice.
+  const betoltve = new Promise((kesz) => {
+    if (document.readyState === 'complete') kesz();
+    else window.addEventListener('load', kesz);
+  });
+  const ures_pillanat = (mit) => (self.requestIdleCallback
+    ? requestIdleCallback(mit, { timeout: 2000 }) : setTimeout(mit, 0));
+  Promise.all([betoltve, lapertek_futasok?.kesz_van.catch(() => {})]).then(() => ures_pillanat(() =>
     navigator.serviceWorker
       .register(politika ? politika.createScriptURL('sw.js') : 'sw.js')
       .then((bejegyzes) => {
         figyel(bejegyzes);
-        return bejegyzes.update();
+        return volt ? bejegyzes.update() : undefined;
       })
-      .catch(() => {}),
-  );
+      .catch(() => {})
+      .finally(() => performance.mark('lapertek-munkas'))));
 })();

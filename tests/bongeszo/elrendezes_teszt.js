@@ -108,44 +108,85 @@ test('axe-core finds no violation, in the light scheme and the dark', async () =
   }
 });
 
-// A phone of 360 px with its text at 150% and 200%, as a browser's text size sets it, and at 200%
-// zoom: the page may scroll down, never sideways, and each answer is brought whole into view.
-for (const [nev, betu, nagyitas] of [['150% text', 24, 1], ['200% text', 32, 1],
-  ['200% zoom', 16, 2]]) {
-  test(`at ${nev} on a 360 px phone, every card and the field are whole, and each answer too`,
+// Phones with their text at 150% and 200%, as a browser's text size sets it, upright and on
+// their side, and one at 200% zoom: a tap never moves the page nor its cards; after it, the newest
+// answer, the hand's total and all eight cards are whole in view, each card at least 48 px with
+// its name; the total is the largest text on the screen; nothing is wider than the screen.
+const nagyok = [];
+for (const [szeles, magas] of [[360, 740], [412, 915]]) {
+  for (const allo of [true, false]) {
+    for (const [nev, betu] of [['150% text', 24], ['200% text', 32]]) {
+      nagyok.push({ nev: `${nev} at ${allo ? `${szeles}x${magas}` : `${magas}x${szeles}`}`, betu,
+        viewport: allo ? { width: szeles, height: magas } : { width: magas, height: szeles } });
+    }
+  }
+}
+nagyok.push({ nev: '200% zoom at 360x740', betu: 16, nagyitas: 2,
+  viewport: { width: 180, height: 370 } });
+
+// Where the cards, the newest answer and the total are, the page's scroll, and the sizes of the
+// text that stands in view.
+const asztal = (lap) => lap.evaluate(() => {
+  const doboz = (e) => {
+    const r = e.getBoundingClientRect();
+    return { bal: r.left, jobb: r.right, teteje: r.top, alja: r.bottom };
+  };
+  const latszik = (r) => r.jobb > r.bal && r.alja > r.teteje && r.bal >= -0.5
+    && r.teteje >= -0.5 && r.jobb <= innerWidth + 0.5 && r.alja <= innerHeight + 0.5;
+  const kartyak = Array.from(document.querySelectorAll('#kartyak button'), (gomb) => {
+    const r = doboz(gomb);
+    const n = doboz(gomb.querySelector('.nev'));
+    return { ...r, latszik: latszik(r), nev_benne: latszik(n) && n.bal >= r.bal - 0.5
+      && n.jobb <= r.jobb + 0.5 && n.teteje >= r.teteje - 0.5 && n.alja <= r.alja + 0.5 };
+  });
+  const osszeg = document.getElementById('kez-osszeg');
+  const meret = (e) => parseFloat(getComputedStyle(e).fontSize);
+  // Every other element that holds text of its own in view.
+  const masok = Array.from(document.querySelectorAll('main *'))
+    .filter((e) => e !== osszeg && Array.from(e.childNodes).some((n) => n.nodeType === 3
+      && n.textContent.trim()) && e.getClientRects().length && latszik(doboz(e)))
+    .map((e) => [e.id || e.className || e.tagName, meret(e)]);
+  return { kartyak, gorget: scrollY, valasz: latszik(doboz(document.getElementById('nagy-valasz'))),
+    osszeg: latszik(doboz(osszeg)) && osszeg.textContent !== '', osszeg_merete: meret(osszeg),
+    masok };
+});
+
+for (const nezet of nagyok) {
+  test(`at ${nezet.nev}, the cards stay under the thumb, whole, named, with the answer and total`,
     async () => {
-      const k = await k_.kornyezet({ viewport: { width: 360 / nagyitas, height: 640 / nagyitas },
-        deviceScaleFactor: nagyitas, isMobile: true, hasTouch: true });
+      const k = await k_.kornyezet({ viewport: nezet.viewport,
+        deviceScaleFactor: nezet.nagyitas, isMobile: true, hasTouch: true });
       const lap = await k.newPage();
       const cdp = await k.newCDPSession(lap);
       await cdp.send('Page.enable');
-      await cdp.send('Page.setFontSizes', { fontSizes: { standard: betu, fixed: betu } });
+      await cdp.send('Page.setFontSizes', { fontSizes: { standard: nezet.betu,
+        fixed: nezet.betu } });
       await lap.goto(k_.kiszolgalo.cim);
-      await lap.locator('pre.futas.var').waitFor();
+      await lap.waitForFunction(() => performance.getEntriesByName('lapertek-kesz').length);
+      const elotte = await asztal(lap);
       for (const [i, jel] of ['k', 'A', '7', 'f'].entries()) {
         await lap.locator(`#kartyak button[value="${jel}"]`).tap();
         assert.equal((await k_.utolso(lap, i + 1)).ki, k_.fej + k_.valasza(jel));
-        const h = await helyek(lap);
-        assert.ok(h.valasz.lathato && h.valasz.teteje >= Math.max(0, h.konzol.teteje) - 0.5
-          && h.valasz.alja <= Math.min(h.magassag, h.konzol.alja) + 0.5,
-        `${nev}, answer ${i + 1}: whole in view (${JSON.stringify(h)})`);
+        const h = await asztal(lap);
+        const mi = `${nezet.nev}, answer ${i + 1}`;
+        assert.equal(h.gorget, elotte.gorget, `${mi}: the page did not move`);
+        for (const [j, kartya] of h.kartyak.entries()) {
+          const volt = elotte.kartyak[j];
+          assert.ok(Math.abs(kartya.teteje - volt.teteje) < 0.5
+            && Math.abs(kartya.bal - volt.bal) < 0.5, `${mi}: card ${j + 1} did not move`);
+          assert.ok(kartya.latszik && kartya.nev_benne && kartya.jobb - kartya.bal >= 48
+            && kartya.alja - kartya.teteje >= 48,
+          `${mi}: card ${j + 1} whole, named and 48 px: ${JSON.stringify(kartya)}`);
+        }
+        assert.ok(h.valasz, `${mi}: the answer whole in view`);
+        assert.ok(h.osszeg, `${mi}: the total whole in view`);
+        const nagyobb = h.masok.filter(([, m]) => m >= h.osszeg_merete);
+        assert.deepEqual(nagyobb, [], `${mi}: the total, ${h.osszeg_merete} px, the largest`);
       }
-      assert.equal(await k_.tul(lap), 0, `${nev}: nothing wider than the screen`);
-      const meretek = await lap.evaluate(() => ({
-        kartyak: Array.from(document.querySelectorAll('#kartyak button'), (e) => {
-          const r = e.getBoundingClientRect();
-          return { szeles: r.width, magas: r.height, bal: r.left, jobb: r.right };
-        }),
-        mezo: document.getElementById('lap').getBoundingClientRect().width,
-        szeles: innerWidth, magas: innerHeight }));
-      for (const m of meretek.kartyak) {
-        assert.ok(Math.min(m.szeles, m.magas) >= 48 && m.bal >= 0 && m.jobb <= meretek.szeles
-          && m.magas <= meretek.magas, `${nev}: a card whole and at least 48 px: ${JSON.stringify(m)}`);
-      }
-      assert.ok(meretek.mezo >= 120, `${nev}: the field is ${meretek.mezo} px wide`);
-      assert.ok(await lap.locator('.kez p').evaluate((p) => p.scrollWidth <= p.clientWidth),
-        `${nev}: the hand's total and cards are whole, not cut`);
-      await k_.kep(lap, `oldal-360x640-${nev.replace(/\W+/g, '')}.png`);
+      assert.equal(await k_.tul(lap), 0, `${nezet.nev}: nothing wider than the screen`);
+      assert.ok(await lap.locator('#lap').evaluate((e) => e.getBoundingClientRect().width >= 120),
+        `${nezet.nev}: the field is wide enough to type in`);
+      await k_.kep(lap, `oldal-${nezet.nev.replace(/\W+/g, '-')}.png`);
       await k.close();
     });
 }

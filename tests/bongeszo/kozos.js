@@ -86,6 +86,8 @@ kozos.megnyit = async (k, cim = kozos.kiszolgalo.cim) => {
 kozos.utolso = async (lap, darab) => {
   await lap.waitForFunction((n) => document.querySelectorAll('pre.futas:not(.var)').length === n,
     darab);
+  // As the player sees it: once the frame that shows it, where the console scrolls, has come.
+  await lap.evaluate(() => new Promise((kesz) => requestAnimationFrame(() => kesz())));
   return lap.evaluate(() => {
     const futasok = document.querySelectorAll('pre.futas:not(.var)');
     const futas = futasok[futasok.length - 1];
