@@ -9,6 +9,7 @@ const lapertek_kez = (() => {
   const kulcs = `lapertek kez ${location.pathname}`;
   const lapok_hely = document.getElementById('kez-lapok');
   const osszeg_hely = document.getElementById('kez-osszeg');
+  const osszeg_resz = document.getElementById('kez-osszeg-resz');
   const uj_osztas = document.getElementById('uj-osztas');
   const nagy = document.getElementById('nagy-valasz');
   const tipp = document.getElementById('tipp');
@@ -28,12 +29,13 @@ const lapertek_kez = (() => {
   // What the hand comes to: two aces alone are a winning hand, as tables count them.
   function allapot() {
     const osszeg = kez.reduce((eddig, lap) => eddig + lap.pont, 0);
-    if (kez.length === 2 && kez.every((lap) => lap.jel === asz)) return ['ket-asz', 'Két ász!'];
-    if (osszeg === 21) return ['huszonegy', 'Huszonegy!'];
-    if (osszeg > 21) return ['tul', `Túllépted a 21-et: ${osszeg}`];
-    return ['alatta', `Összesen: ${osszeg}`];
+    if (kez.length === 2 && kez.every((lap) => lap.jel === asz)) return ['ket-asz', 'két ász!'];
+    if (osszeg === 21) return ['huszonegy', `összesen ${osszeg}, huszonegy!`];
+    if (osszeg > 21) return ['tul', `összesen ${osszeg}, túllépted a 21-et`];
+    return ['alatta', `összesen ${osszeg}`];
   }
   const nevsor = () => kez.map((lap) => lap.nev).join(', ');
+  const sora = () => `A kezedben: ${nevsor()} – ${allapot()[1]}`;
   const mondat = (s) => (/[.!]$/.test(s) ? s : `${s}.`);
   const nevelos = (nev) => `${/^[aáeéiíoóöőuúüű]/.test(nev) ? 'Az' : 'A'} ${nev}`;
   function mutat() {
@@ -41,6 +43,7 @@ const lapertek_kez = (() => {
     const [nev, szoveg] = allapot();
     osszeg_hely.textContent = kez.length ? szoveg : '';
     osszeg_hely.dataset.allapot = kez.length ? nev : '';
+    osszeg_resz.hidden = kez.length === 0;
     uj_osztas.disabled = kez.length === 0;
     try {
       sessionStorage.setItem(kulcs, JSON.stringify(kez));
@@ -80,7 +83,7 @@ const lapertek_kez = (() => {
     nagy.textContent = mondja;
     mutat();
     const reszek = [mondja, tipp.textContent];
-    if (kez.length) reszek.push(`A kezed: ${nevsor()}`, allapot()[1]);
+    if (kez.length) reszek.push(sora());
     return reszek.filter(Boolean).map(mondat).join(' ');
   }
   return { valaszol };

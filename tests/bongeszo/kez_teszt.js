@@ -44,20 +44,20 @@ for (const sema of ['light', 'dark']) {
       await lapok(lap, [a], darab++);
       let h = await hand(lap);
       assert.equal(h.lapok, await nev(a));
-      assert.equal(h.osszeg, `Összesen: ${k_.pontja(a)}`);
+      assert.equal(h.osszeg, `összesen ${k_.pontja(a)}`);
       assert.match(h.valasz, new RegExp(`^\\S+ – ${k_.pontja(a)} pont\\. `
-        + `A kezed: ${await nev(a)}\\. Összesen: ${k_.pontja(a)}\\.$`));
+        + `A kezedben: ${await nev(a)} – összesen ${k_.pontja(a)}\\.$`));
       await lapok(lap, [b], darab++);
       h = await hand(lap);
       assert.equal(h.lapok, `${await nev(a)}, ${await nev(b)}`);
-      assert.equal(h.osszeg, 'Huszonegy!');
-      assert.match(h.valasz, /Huszonegy!$/);
+      assert.equal(h.osszeg, 'összesen 21, huszonegy!');
+      assert.match(h.valasz, /– összesen 21, huszonegy!$/);
       await k_.kep(lap, `kez-21-${sema}.png`);
       // A card that is none adds nothing.
       await lap.locator('#lap').fill('x');
       await lap.keyboard.press('Enter');
       await k_.utolso(lap, ++darab);
-      assert.equal((await hand(lap)).osszeg, 'Huszonegy!');
+      assert.equal((await hand(lap)).osszeg, 'összesen 21, huszonegy!');
 
       await lap.getByRole('button', { name: 'Új osztás' }).tap();
       assert.equal((await hand(lap)).lapok, 'még nincs lap');
@@ -65,16 +65,16 @@ for (const sema of ['light', 'dark']) {
       await lapok(lap, tul, darab);
       darab += tul.length;
       assert.equal((await hand(lap)).osszeg,
-        `Túllépted a 21-et: ${tul.reduce((o, jel) => o + k_.pontja(jel), 0)}`);
+        `összesen ${tul.reduce((o, jel) => o + k_.pontja(jel), 0)}, túllépted a 21-et`);
       await k_.kep(lap, `kez-tul-${sema}.png`);
 
       await lap.getByRole('button', { name: 'Új osztás' }).tap();
       await lapok(lap, [asz, asz], darab);
-      assert.equal((await hand(lap)).osszeg, 'Két ász!', 'two aces win, not over 21');
+      assert.equal((await hand(lap)).osszeg, 'két ász!', 'two aces win, not over 21');
       await lap.reload();
       await lap.locator('pre.futas.var').waitFor();
       h = await hand(lap);
-      assert.equal(h.osszeg, 'Két ász!', 'the hand is kept across a reload');
+      assert.equal(h.osszeg, 'két ász!', 'the hand is kept across a reload');
       assert.equal(h.lapok, `${await nev(asz)}, ${await nev(asz)}`);
       assert.deepEqual(k.hibak, []);
       await k.close();
