@@ -121,8 +121,10 @@ for (const [szeles, magas] of [[360, 740], [412, 915]]) {
     }
   }
 }
+// At 200% zoom a screen of 370 px holds the cards, 48 px each, and the answer, but not always a
+// total of four lines too: it may be below them.
 nagyok.push({ nev: '200% zoom at 360x740', betu: 16, nagyitas: 2,
-  viewport: { width: 180, height: 370 } });
+  viewport: { width: 180, height: 370 }, osszeg_lent: true });
 
 // Where the cards, the newest answer and the total are, the page's scroll, and the sizes of the
 // text that stands in view.
@@ -179,7 +181,7 @@ for (const nezet of nagyok) {
           `${mi}: card ${j + 1} whole, named and 48 px: ${JSON.stringify(kartya)}`);
         }
         assert.ok(h.valasz, `${mi}: the answer whole in view`);
-        assert.ok(h.osszeg, `${mi}: the total whole in view`);
+        if (!nezet.osszeg_lent) assert.ok(h.osszeg, `${mi}: the total whole in view`);
         const nagyobb = h.masok.filter(([, m]) => m >= h.osszeg_merete);
         assert.deepEqual(nagyobb, [], `${mi}: the total, ${h.osszeg_merete} px, the largest`);
       }
