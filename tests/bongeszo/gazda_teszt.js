@@ -5,6 +5,7 @@
 // page cut short, a stylesheet that never comes, the reload from the server pressed offline, and
 // two copies of the page at / and /b/.
 const assert = require('node:assert/strict');
+const crypto = require('node:crypto');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -51,6 +52,19 @@ async function hely(fejlecek = {}, python = false) {
   });
   return { mappa, kulon, uj: () => fs.cpSync(k_.uj_oldal, mappa, { recursive: true,
     preserveTimestamps: true }) };
+}
+// The page's script changed in the release in MAPPA, as any change of it changes it: renamed by
+// its content where the build names it so, and the page given its new name and hash.
+function uj_szkript(mappa) {
+  const nev = k_.neve(mappa, 'oldal.js');
+  const bajtok = Buffer.concat([fs.readFileSync(path.join(mappa, nev)), Buffer.from('\n')]);
+  const kivonat = (alap) => crypto.createHash('sha256').update(bajtok).digest(alap);
+  const uj_nev = nev === 'oldal.js' ? nev : `oldal.${kivonat('hex').slice(0, 10)}.js`;
+  fs.rmSync(path.join(mappa, nev));
+  fs.writeFileSync(path.join(mappa, uj_nev), bajtok);
+  const oldal = path.join(mappa, 'index.html');
+  fs.writeFileSync(oldal, fs.readFileSync(oldal, 'utf8').replace(new RegExp(
+    `src="${nev}" integrity="[^"]+"`), `src="${uj_nev}" integrity="sha256-${kivonat('base64')}"`));
 }
 // Whether the page tells, within 9 s, that it cannot start: by its script or its inline style,
 // drawn on the screen.
@@ -100,10 +114,12 @@ const hibak = [
   }]),
   ...[['max-age=20', false], ['no Cache-Control, by Last-Modified', true]].map(([mi, python]) => [
     `no worker, a new release while the old files are fresh (${mi})`, async (k) => {
-      const { kulon, uj } = await hely(python ? {} : { 'Cache-Control': 'max-age=20' }, python);
+      const { mappa, kulon, uj } = await hely(python ? {} : { 'Cache-Control': 'max-age=20' },
+        python);
       const lap = await k_.megnyit(k, kulon.cim);
       await kesz(lap);
       uj();
+      uj_szkript(mappa);
       // The page by another of its addresses, which the browser does not keep.
       await lap.goto(`${kulon.cim}index.html`);
       await lap.waitForFunction(() => document.querySelector('.uzenet')
