@@ -28,15 +28,19 @@ const median = (szamok) => {
 };
 
 // The yardstick's site, in merce/ beside the page's: the page's HTML and stylesheet, its own
-// scripts, the hand added up by the page's own kez.js, the deck from the program's table.
+// scripts, the hand added up by the page's own kez.js (with its watch, orszem.js), the deck from
+// the program's table.
 function mercet_ir(mappa) {
   const hova = path.join(mappa, 'merce');
   fs.cpSync(path.join(__dirname, 'web'), hova, { recursive: true });
-  fs.cpSync(path.join(__dirname, '..', 'web', 'kez.js'), path.join(hova, 'kez.js'));
+  for (const fajl of ['orszem.js', 'kez.js']) {
+    fs.cpSync(path.join(__dirname, '..', 'web', fajl), path.join(hova, fajl));
+  }
   const html = fs.readFileSync(path.join(oldal, 'index.html'), 'utf8')
     .replace(/<link rel="(manifest|icon|apple-touch-icon|preload)"[^>]*>\n/g, '')
     .replace(/(<script src="[^"]*"[^>]*><\/script>\n)+/,
-      '<script src="pakli.js" defer></script>\n<script src="kez.js" defer></script>\n'
+      '<script src="pakli.js" defer></script>\n<script src="orszem.js" defer></script>\n'
+      + '<script src="kez.js" defer></script>\n'
       + '<script src="valtozat.js" defer></script>\n')
     .replace("script-src 'self' 'wasm-unsafe-eval'", "script-src 'self'")
     .replace(/href="([^"/]+\.css)"/g, 'href="../$1"');

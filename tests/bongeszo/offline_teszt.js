@@ -122,7 +122,9 @@ test('a cache cleared or spoilt under the worker is filled again, and serves off
   await lap.reload();
   const fajlok = () => lap.evaluate(async () => {
     const [nev] = await caches.keys();
-    return nev ? (await (await caches.open(nev)).keys()).map((r) => new URL(r.url).pathname) : [];
+    // Each file by its name without the hash of its content.
+    return nev ? (await (await caches.open(nev)).keys()).map((r) => new URL(r.url).pathname
+      .replace(/\.[0-9a-f]{10}(\.\w+)$/, '$1')) : [];
   });
   const kellenek = ['/', '/index.html', '/stilus.css', '/oldal.js', '/lapertek.js',
     '/lapertek.wasm', '/sugo.html'];
@@ -138,7 +140,8 @@ test('a cache cleared or spoilt under the worker is filled again, and serves off
   // Spoilt: the program's bytes changed in the cache, as a storage fault would.
   await lap.evaluate(async () => {
     const gyujtemeny = await caches.open((await caches.keys())[0]);
-    await gyujtemeny.put('lapertek.wasm', new Response('nem WebAssembly',
+    const wasm = (await gyujtemeny.keys()).find((r) => r.url.endsWith('.wasm')).url;
+    await gyujtemeny.put(wasm, new Response('nem WebAssembly',
       { headers: { 'Content-Type': 'application/wasm' } }));
   });
   await lap.reload();
