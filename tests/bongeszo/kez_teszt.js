@@ -171,11 +171,11 @@ test('every tap is seen at once and counted once, and the newest is taken back',
   await k_.utolso(lap, koppintas);
   let h = await hand(lap);
   assert.equal(h.lapok, Array(koppintas).fill(kiraly).join(', '), 'each counted once');
-  assert.match(h.osszeg, new RegExp(`\\b${koppintas * k_.pontja('k')}$`));
+  assert.match(h.osszeg, new RegExp(`^összesen ${koppintas * k_.pontja('k')}\\b`));
   await lap.getByRole('button', { name: 'Vissza', exact: true }).tap();
   h = await hand(lap);
   assert.equal(h.lapok.split(', ').length, koppintas - 1, 'the newest taken back');
-  assert.match(h.osszeg, new RegExp(`\\b${(koppintas - 1) * k_.pontja('k')}$`));
+  assert.match(h.osszeg, new RegExp(`^összesen ${(koppintas - 1) * k_.pontja('k')}\\b`));
   assert.match(h.valasz, new RegExp(`^Visszavéve: ${kiraly}\\. .*${(koppintas - 1)
     * k_.pontja('k')}`));
   // A paste that starts with a byte order mark is no card, and no letter to hint at.
