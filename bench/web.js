@@ -23,16 +23,19 @@ const median = (szamok) => {
   const mappa = fs.mkdtempSync(path.join(os.tmpdir(), 'meres-'));
   fs.cpSync(oldal, mappa, { recursive: true });
   fs.cpSync(path.join(__dirname, 'web'), path.join(mappa, 'merce'), { recursive: true });
-  fs.cpSync(path.join(__dirname, '..', 'web', 'kez.js'), path.join(mappa, 'merce', 'kez.js'));
+  for (const fajl of ['orszem.js', 'kez.js']) {
+    fs.cpSync(path.join(__dirname, '..', 'web', fajl), path.join(mappa, 'merce', fajl));
+  }
   // The page without the program: no module to preload, no manifest, the yardstick's script.
   const html = fs.readFileSync(path.join(oldal, 'index.html'), 'utf8')
     .replace(/<link rel="(manifest|icon|apple-touch-icon|preload)"[^>]*>\n/g, '')
-    .replace('href="noscript.css"', 'href="../noscript.css"')
+    .replace(/href="(noscript\.[0-9a-f]+\.css)"/, 'href="../$1"')
     .replace(/(<script src="[^"]*"[^>]*><\/script>\n)+/,
-      '<script src="pakli.js" defer></script>\n<script src="kez.js" defer></script>\n'
+      '<script src="pakli.js" defer></script>\n<script src="orszem.js" defer></script>\n'
+      + '<script src="kez.js" defer></script>\n'
       + '<script src="valtozat.js" defer></script>\n')
     .replace("script-src 'self' 'wasm-unsafe-eval'", "script-src 'self'")
-    .replace('href="stilus.css"', 'href="../stilus.css"');
+    .replace(/href="(stilus\.[0-9a-f]+\.css)"/, 'href="../$1"');
   fs.writeFileSync(path.join(mappa, 'merce', 'index.html'), html);
   // The yardstick answers from the program's own table.
   const tabla = fs.readFileSync(path.join(__dirname, '..', 'src', 'kartyatabla.cpp'), 'utf8');

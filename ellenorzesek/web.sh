@@ -17,12 +17,14 @@ cmake --workflow --preset web --fresh
 zip=$(egyetlen "build/web/lapertek-$csomag_verzio-web.zip")
 bejegyzesek_rendben "$zip" "" "$kiadasi_ido" ""
 felso=$(basename "$zip" .zip)
-# The site's files, and nothing else.
-bsdtar -tf "$zip" | sort >"$tmp/tartalom"
+# The site's files, and nothing else: the scripts, the stylesheets and the program named by their
+# content, its two files by one hash.
+bsdtar -tf "$zip" | sed -E 's/\.[0-9a-f]{10}\././' | sort >"$tmp/tartalom"
 printf "$felso/%s\n" index.html stilus.css noscript.css oldal.js lapertek.js lapertek.wasm sw.js \
     sugo.html manifest.webmanifest ikon.svg ikon-180.png ikon-192.png ikon-512.png \
     ikon-maszkolhato-512.png | sort >"$tmp/vart"
-if ! cmp -s "$tmp/vart" "$tmp/tartalom"; then
+hashek=$(bsdtar -tf "$zip" | sed -nE 's/.*\/lapertek\.([0-9a-f]{10})\.(js|wasm)$/\1/p' | sort -u)
+if ! cmp -s "$tmp/vart" "$tmp/tartalom" || [ "$(wc -w <<<"$hashek")" != 1 ]; then
     diff "$tmp/vart" "$tmp/tartalom" || true
     echo "the zip holds other files than the site's"
     exit 1

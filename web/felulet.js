@@ -1,16 +1,17 @@
 'use strict';
 // The page around the program: a query, typed into the field or tapped on a card, is one run of
 // the program, shown as a console shows it, and its answer is told to a screen reader as well.
-/* global lapertek_futasok, lapertek_kez */
+/* global lapertek_futasok, lapertek_kez, lapertek_orszem */
 (() => {
   // The page's script runs: the note that says otherwise, by the stylesheet alone, stays hidden.
   document.documentElement.classList.add('fut');
-  const konzol = document.getElementById('konzol');
-  const valasz = document.getElementById('valasz');
-  const allapot = document.getElementById('allapot');
-  const urlap = document.getElementById('kerdes');
-  const mezo = document.getElementById('lap');
-  const kartyak = document.querySelectorAll('#kartyak button');
+  const { elem } = lapertek_orszem;
+  const konzol = elem('konzol');
+  const valasz = elem('valasz');
+  const allapot = elem('allapot');
+  const urlap = elem('kerdes');
+  const mezo = elem('lap');
+  const kartyak = elem('kartyak').querySelectorAll('button');
   const kerdezok = [mezo, ...urlap.querySelectorAll('button'), ...kartyak];
   const kodolo = new TextEncoder();
   // The white space that the program skips before a card, as the C locale has it.
@@ -20,44 +21,14 @@
   const megtart = 50;
   const visszhang_hossza = 200;
 
-  // Forgets this copy of the page, its worker and its cache, and loads it anew from the server,
-  // the HTTP cache's copies of its files too.
-  async function ujratolt() {
-    const elotag = `lapertek ${new URL('./', location.href).href} `;
-    const nevek = self.caches ? await caches.keys() : [];
-    await Promise.all(nevek.filter((nev) => nev.startsWith(elotag)).map((n) => caches.delete(n)));
-    const bejegyzes = await navigator.serviceWorker?.getRegistration();
-    await bejegyzes?.unregister();
-    // The files that the page checks by their hashes, the page itself and its worker.
-    const fajlok = Array.from(document.querySelectorAll('link[integrity], script[integrity]'),
-      (e) => e.getAttribute('href') || e.getAttribute('src'));
-    await Promise.allSettled(['./', 'sw.js', ...fajlok].map((f) => fetch(f, { cache: 'reload' })));
-    location.reload();
-  }
-
   // A page that cannot run the program asks nothing, and says why and what to do, and the
   // engine's own words after; where a reload from the server can help, it offers one.
   let leallt = false;
   function leall(uzenet, ok, javithato) {
     leallt = true;
     const teljes = ok ? `${uzenet} (Hiba: ${ok})` : uzenet;
-    const bekezdes = document.createElement('p');
-    bekezdes.className = 'uzenet';
-    bekezdes.textContent = teljes;
-    konzol.replaceChildren(bekezdes);
-    if (javithato) {
-      const gomb = document.createElement('button');
-      gomb.type = 'button';
-      gomb.textContent = 'Újratöltés a kiszolgálóról';
-      gomb.addEventListener('click', () => {
-        gomb.disabled = true;
-        ujratolt();
-      });
-      const magyarazat = document.createElement('p');
-      magyarazat.textContent = 'Az alábbi gomb törli az oldal tárolt példányát, és mindent újra '
-        + 'letölt a kiszolgálóról.';
-      konzol.append(magyarazat, gomb);
-    }
+    lapertek_orszem.kiir(teljes, javithato);
+    lapertek_kez.elvet();
     konzol.removeAttribute('aria-busy');
     allapot.hidden = true;
     valasz.textContent = teljes;
@@ -135,7 +106,8 @@
     visszhang(hely, bemenet, futas.bemenet.length);
     hely.append(resz('ki', utana));
     if (hiba !== '') hely.append(resz('hiba', hiba));
-    let mondja = [lapertek_kez.valaszol(bemenet, utana), hiba.trim()].filter(Boolean).join(' ');
+    let mondja = [lapertek_kez.valaszol(futas.bemenet, utana), hiba.trim()].filter(Boolean)
+      .join(' ');
     if (ures(futas.bemenet)) {
       mondja = 'Nem adtál meg lapot: koppints egy lapra, vagy írd be a jelét.';
       hely.append(resz('megjegyzes', mondja));
@@ -147,6 +119,8 @@
     if (++futasok > megtart) {
       konzol.querySelector('pre.futas:not(.var)').remove();
       futasok--;
+      // A new deal's mark goes with the runs before it.
+      while (konzol.firstElementChild?.classList.contains('osztas')) konzol.firstElementChild.remove();
     }
     odagorget(hely);
     performance.mark('lapertek-valasz');
@@ -157,6 +131,8 @@
     const bajtok = Array.from(
       typeof bemenet === 'string' ? kodolo.encode(bemenet) : Uint8Array.from(bemenet),
     );
+    // Shown in the hand at once, while it waits for its answer.
+    lapertek_kez.kerdes(bajtok);
     return new Promise((kesz, nincs) => {
       lapertek_futasok.kerdez(bajtok, (futas) => {
         lezar(futas);
@@ -192,19 +168,14 @@
   // the line that says that it loads stays until then, and says so where it takes long.
   for (const elem of kerdezok) elem.disabled = false;
   performance.mark('lapertek-felszolitas');
-  const lassu = setTimeout(() => {
-    allapot.textContent = 'A program még mindig töltődik: lassú a kapcsolat, vagy nem válaszol a '
-      + 'kiszolgáló. Várj még egy kicsit, vagy töltsd újra az oldalt.';
-  }, 8000);
   lapertek_futasok.kesz_van.then(
     () => {
-      clearTimeout(lassu);
+      lapertek_orszem.indult();
       allapot.hidden = true;
       konzol.removeAttribute('aria-busy');
       performance.mark('lapertek-kesz');
     },
     (ok) => {
-      clearTimeout(lassu);
       elakadt(ok);
     },
   );

@@ -6,23 +6,27 @@
 (() => {
   if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
   const ajanlat = document.getElementById('frissites');
-  // A page that a worker served; at a first visit none did, and the first worker replaces nothing.
-  const volt = Boolean(navigator.serviceWorker.controller);
+  // This copy's worker, not one of a copy in a folder above it, whose scope covers this one too.
+  const sajat = new URL('sw.js', location.href).href;
+  const sajatja = (munkas) => munkas?.scriptURL === sajat;
+  // A page that its own worker served; at a first visit none did, and the first worker replaces
+  // nothing.
+  const volt = sajatja(navigator.serviceWorker.controller);
   let ujratolt = false;
   navigator.serviceWorker.addEventListener('controllerchange', () => {
-    if (!volt || ujratolt) return;
+    if (!volt || ujratolt || !sajatja(navigator.serviceWorker.controller)) return;
     ujratolt = true;
     location.reload();
   });
 
-  // The offer names the new release where its worker says which it is; an older one does not.
+  // The offer is made once the new worker has named its release: a worker cut short names none.
   function felajanl(munkas) {
-    if (!navigator.serviceWorker.controller) return;
-    ajanlat.hidden = false;
-    ajanlat.querySelector('button').onclick = () => munkas.postMessage('atvesz');
+    if (!volt || !ajanlat || !sajatja(munkas)) return;
     const csatorna = new MessageChannel();
     csatorna.port1.onmessage = ({ data }) => {
       ajanlat.querySelector('span').textContent = `Megjelent a Lapérték új kiadása: ${data}.`;
+      ajanlat.querySelector('button').onclick = () => munkas.postMessage('atvesz');
+      ajanlat.hidden = false;
     };
     munkas.postMessage('kiadas', [csatorna.port2]);
   }

@@ -16,10 +16,12 @@ const lapertek_futasok = (() => {
   const nem_indult = 'A program nem indult el: a programfájl sérült, vagy másik kiadáshoz '
     + 'tartozik.';
 
-  // The program's bytes, checked against the hash that the page holds: the HTTP cache's copy where
-  // it matches, else the server's, so that a broken copy kept by the browser mends at a reload.
-  const lenyomat = document.querySelector('meta[name="lapertek-wasm"]')?.content || '';
-  const hoz = (cache) => fetch('lapertek.wasm', { integrity: lenyomat, cache });
+  // The program's bytes, by the name and the hash that the page's preload of them holds: the HTTP
+  // cache's copy where it matches, else the server's, so that a broken copy kept by the browser
+  // mends at a reload.
+  const betoltes = document.querySelector('link[rel="preload"][as="fetch"]');
+  const wasm = betoltes?.getAttribute('href') || 'lapertek.wasm';
+  const hoz = (cache) => fetch(wasm, { integrity: betoltes?.integrity || '', cache });
   async function fordit() {
     if (typeof WebAssembly !== 'object') {
       // A reload from the server cannot help it.
@@ -28,8 +30,8 @@ const lapertek_futasok = (() => {
       'nincs WebAssembly'), { javithato: false });
     }
     const valasz = await hoz('default').catch(() => hoz('reload'))
-      .catch((ok) => { throw hiba(nem_toltodott, `lapertek.wasm: ${ok}`); });
-    if (!valasz.ok) throw hiba(nem_toltodott, `lapertek.wasm: ${valasz.status}`);
+      .catch((ok) => { throw hiba(nem_toltodott, `${wasm}: ${ok}`); });
+    if (!valasz.ok) throw hiba(nem_toltodott, `${wasm}: ${valasz.status}`);
     try {
       // A host that serves the file with another media type: compiled from its bytes.
       if (valasz.headers.get('Content-Type') === 'application/wasm') {

@@ -6,8 +6,9 @@ if (typeof module === 'object' && typeof require === 'function' && require.main 
   const fs = require('fs');
   const path = require('path');
   lapertek({
-    // emscripten 3.1.6 would fetch the file with node's fetch, which takes no path.
-    wasmBinary: fs.readFileSync(path.join(__dirname, 'lapertek.wasm')),
+    // emscripten 3.1.6 would fetch the file with node's fetch, which takes no path. The site
+    // names both files alike, by their content.
+    wasmBinary: fs.readFileSync(path.join(__dirname, path.basename(__filename, '.js') + '.wasm')),
     olvas: (hossz) => {
       const puffer = Buffer.alloc(hossz);
       return puffer.subarray(0, fs.readSync(0, puffer, 0, hossz, null));

@@ -51,7 +51,9 @@
     varakozo.dataset.statusz = kartya === undefined ? '1' : '0';
     varakozo.className = 'futas uj';
     // The hand, as the page adds it up, from the answer: the page's own kez.js.
-    valasz.textContent = lapertek_kez.valaszol(bemenet, ki);
+    const bajtok = Array.from(new TextEncoder().encode(bemenet));
+    lapertek_kez.kerdes(bajtok);
+    valasz.textContent = lapertek_kez.valaszol(bajtok, ki);
     varakozo = var_ra();
     konzol.scrollTop = konzol.scrollHeight;
     performance.mark('lapertek-valasz');

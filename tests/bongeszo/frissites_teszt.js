@@ -12,8 +12,9 @@ const { python_indit } = require('./python');
 const k_ = require('./kozos');
 
 // What a site's own program answers to a card, run by node.
-const valasza = (mappa, jel) => execFileSync('node', [path.join(mappa, 'lapertek.js')],
-  { input: `${jel}\n` }).subarray(k_.fej.length).toString();
+const valasza = (mappa, jel) => execFileSync('node',
+  [path.join(mappa, k_.neve(mappa, 'lapertek.js'))], { input: `${jel}\n` })
+  .subarray(k_.fej.length).toString();
 // Puts the files of site HONNAN in place of those of directory HOVA, with their times.
 function kitesz(honnan, hova) {
   for (const fajl of fs.readdirSync(hova)) fs.rmSync(path.join(hova, fajl), { recursive: true });

@@ -5,6 +5,7 @@
 // and its help. The points are the program's, from the golden cases; the names are the page's.
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
+const { indit } = require('./kiszolgalo');
 const k_ = require('./kozos');
 
 const jelek = ['7', '8', '9', 't', 'a', 'f', 'k', 'A'];
@@ -45,13 +46,14 @@ for (const sema of ['light', 'dark']) {
       let h = await hand(lap);
       assert.equal(h.lapok, await nev(a));
       assert.equal(h.osszeg, `összesen ${k_.pontja(a)}`);
+      // What changed, and no more: the card and the new total.
       assert.match(h.valasz, new RegExp(`^\\S+ – ${k_.pontja(a)} pont\\. `
-        + `A kezedben: ${await nev(a)} – összesen ${k_.pontja(a)}\\.$`));
+        + `Összesen ${k_.pontja(a)}\\.$`));
       await lapok(lap, [b], darab++);
       h = await hand(lap);
       assert.equal(h.lapok, `${await nev(a)}, ${await nev(b)}`);
       assert.equal(h.osszeg, 'összesen 21, huszonegy!');
-      assert.match(h.valasz, /– összesen 21, huszonegy!$/);
+      assert.match(h.valasz, /\. Összesen 21, huszonegy!$/);
       await k_.kep(lap, `kez-21-${sema}.png`);
       // A card that is none adds nothing.
       await lap.locator('#lap').fill('x');
@@ -60,7 +62,12 @@ for (const sema of ['light', 'dark']) {
       assert.equal((await hand(lap)).osszeg, 'összesen 21, huszonegy!');
 
       await lap.getByRole('button', { name: 'Új osztás' }).tap();
-      assert.equal((await hand(lap)).lapok, 'még nincs lap');
+      h = await hand(lap);
+      assert.equal(h.lapok, 'még nincs lap');
+      assert.equal(h.valasz, 'Új osztás. Még nincs lap a kezedben.', 'a new deal is said');
+      assert.equal(await lap.locator('#konzol .osztas').count(), 1, 'and marks the console');
+      assert.equal(await lap.evaluate(() => document.activeElement.id), 'uj-osztas',
+        'the focus stays on its button');
       const tul = kez('tul');
       await lapok(lap, tul, darab);
       darab += tul.length;
@@ -139,3 +146,50 @@ for (const sema of ['light', 'dark']) {
       await k.close();
     });
 }
+
+// A player at the table on a slow phone: taps every 50 ms while the program loads for 3 s, each
+// shown at once, in the hand and on its card, and each counted once; the newest taken back; a
+// pasted byte order mark hinted at nothing; the hand kept by the page's folder, opened by any path.
+test('every tap is seen at once and counted once, and the newest is taken back', async () => {
+  const kulon = await indit(k_.oldal);
+  kulon.ront('/lapertek.wasm', { kesleltet: 3000 });
+  const k = await k_.kornyezet({ viewport: { width: 360, height: 640 }, isMobile: true,
+    hasTouch: true, serviceWorkers: 'block' });
+  const lap = await k_.megnyit(k, `${kulon.cim}index.html`);
+  const kiraly = await lap.locator('#kartyak button[value="k"] .nev').innerText();
+  const tappolt = [];
+  let koppintas = 0;
+  while (!(await lap.evaluate(() => performance.getEntriesByName('lapertek-kesz').length))) {
+    await lap.locator('#kartyak button[value="k"]').tap();
+    koppintas++;
+    tappolt.push(await lap.evaluate(() => [document.getElementById('kez-lapok').textContent
+      .split(', ').length, document.querySelector('#kartyak button[value="k"]').dataset.db]));
+    await lap.waitForTimeout(50);
+  }
+  assert.ok(koppintas >= 20, `${koppintas} taps during the load`);
+  assert.deepEqual(tappolt, tappolt.map((_, i) => [i + 1, `×${i + 1}`]), 'each shown at once');
+  await k_.utolso(lap, koppintas);
+  let h = await hand(lap);
+  assert.equal(h.lapok, Array(koppintas).fill(kiraly).join(', '), 'each counted once');
+  assert.match(h.osszeg, new RegExp(`^összesen ${koppintas * k_.pontja('k')}\\b`));
+  await lap.getByRole('button', { name: 'Vissza', exact: true }).tap();
+  h = await hand(lap);
+  assert.equal(h.lapok.split(', ').length, koppintas - 1, 'the newest taken back');
+  assert.match(h.osszeg, new RegExp(`^összesen ${(koppintas - 1) * k_.pontja('k')}\\b`));
+  assert.match(h.valasz, new RegExp(`^Visszavéve: ${kiraly}\\. .*${(koppintas - 1)
+    * k_.pontja('k')}`));
+  // A paste that starts with a byte order mark is no card, and no letter to hint at.
+  await lap.locator('#lap').fill('\uFEFFA');
+  await lap.keyboard.press('Enter');
+  await k_.utolso(lap, koppintas + 1);
+  assert.equal(await lap.locator('#nagy-valasz').innerText(), 'Nincs ilyen lap');
+  assert.equal(await lap.locator('#tipp').innerText(), '', 'no hint');
+  // The help's way back is the folder, ./, where the hand is the same.
+  await lap.getByRole('link', { name: 'Súgó' }).tap();
+  await lap.getByRole('link', { name: 'Vissza a Lapértékhez' }).first().tap();
+  await lap.locator('pre.futas.var').waitFor();
+  assert.equal((await hand(lap)).lapok.split(', ').length, koppintas - 1, 'the same hand');
+  assert.deepEqual(k.hibak, []);
+  await k.close();
+  await kulon.bezar();
+});

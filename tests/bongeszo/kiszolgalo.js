@@ -21,7 +21,8 @@ const tipusok = {
 };
 
 // The faults of a deployment, each of a file's bytes: a status in their place, the first half of
-// them, one byte changed, or another directory's file of the same name.
+// them, one byte changed, or another directory's file of the same name; or of its answer: { vag: N }
+// its first N bytes, { tipus: TYPE } another media type, { kesleltet: MS } a delay.
 const hibak = {
   404: () => null,
   500: () => null,
@@ -35,7 +36,8 @@ const hibak = {
 
 // Serves directory GYOKER, with the headers FEJLECEK besides its own; resolves to { cim, kuldott,
 // keresek, ront, javit, bezar }. A fault is one of hibak's, a directory to take the file from, or
-// { kesleltet: MS } before the answer.
+// an object of those above. ront(PATH) takes a file by its name without the hash that the build
+// names it by (/oldal.js for /oldal.<hash>.js), so that a fault holds for any release.
 function indit(gyoker, fejlecek = {}) {
   const rontott = new Map();
   const allapot = { kuldott: 0, keresek: [],
@@ -45,7 +47,7 @@ function indit(gyoker, fejlecek = {}) {
   const kiszolgalo = http.createServer(async (keres, valasz) => {
     const ut = decodeURIComponent(new URL(keres.url, 'http://127.0.0.1').pathname);
     allapot.keresek.push(ut);
-    const hiba = rontott.get(ut);
+    const hiba = rontott.get(ut.replace(/\.[0-9a-f]{10}(\.\w+)$/, '$1'));
     if (hiba?.kesleltet) await new Promise((kesz) => setTimeout(kesz, hiba.kesleltet));
     if (hiba === 404 || hiba === 500) {
       valasz.writeHead(hiba, { 'Content-Type': 'text/plain; charset=utf-8' }).end('hiba\n');
@@ -62,8 +64,9 @@ function indit(gyoker, fejlecek = {}) {
     }
     let test = fs.readFileSync(fajl);
     if (hibak[hiba]) test = hibak[hiba](test);
+    if (hiba?.vag !== undefined) test = test.subarray(0, hiba.vag);
     const fejlec = {
-      'Content-Type': tipusok[path.extname(fajl)] || 'application/octet-stream',
+      'Content-Type': hiba?.tipus || tipusok[path.extname(fajl)] || 'application/octet-stream',
       ETag: `"${crypto.createHash('sha256').update(test).digest('hex')}"`,
       ...fejlecek,
     };

@@ -30,7 +30,13 @@ function valasza(jel) {
 const pontja = (jel) => Number(valasza(jel).match(/\d+/)[0]);
 // A site's release, as its worker names its cache: the version and a hash of its files.
 const kiadasa = (mappa) => fs.readFileSync(path.join(mappa, 'sw.js'), 'utf8')
-  .match(/^const kiadas = "([^"]+)";$/m)[1];
+  .match(/^\s*const kiadas = "([^"]+)";$/m)[1];
+// The site's name of FILE, which the build names by its content: lapertek.js is lapertek.<hash>.js.
+const neve = (mappa, fajl) => {
+  const { name, ext } = path.parse(fajl);
+  return fs.readdirSync(mappa).find((n) => n === fajl
+    || new RegExp(`^${name}\\.[0-9a-f]{10}\\${ext}$`).test(n));
+};
 
 // Without the background services, Chromium would try hosts that this machine cannot reach;
 // a container's /dev/shm is often too small for it.
@@ -39,7 +45,7 @@ const kapcsolok = ['--disable-background-networking', '--disable-component-updat
 const futtathato = process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'])
   .toString().trim();
 
-const kozos = { oldal, uj_oldal, kepek, esetek, fej, valasza, pontja, kiadasa, kapcsolok,
+const kozos = { oldal, uj_oldal, kepek, esetek, fej, valasza, pontja, kiadasa, neve, kapcsolok,
   futtathato, keresek: [] };
 before(async () => {
   kozos.kiszolgalo = await indit(oldal);

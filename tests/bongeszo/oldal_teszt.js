@@ -15,6 +15,7 @@ require('./kez_teszt');
 require('./elrendezes_teszt');
 require('./allapotok_teszt');
 require('./hibak_teszt');
+require('./gazda_teszt');
 require('./telepites_teszt');
 require('./offline_teszt');
 require('./frissites_teszt');
