@@ -12,14 +12,14 @@
 # Two throwaway keys in a keyring of the check's own: the maintainer's, and a stranger's.
 export GNUPGHOME=$tmp/gnupg
 mkdir -m 700 "$GNUPGHOME"
-for nev in karbantarto idegen; do
-    gpg --batch --no-tty --passphrase '' --quick-generate-key "lapertek $nev <$nev@example.invalid>" \
-        ed25519 sign never 2>&1 | tail -n 1
-    gpg --batch --with-colons --list-keys "$nev@example.invalid" |
-        awk -F: '$1 == "fpr" { print $10; exit }' >"$tmp/$nev.fpr"
+for kulcs in karbantarto idegen; do
+    gpg --batch --no-tty --passphrase '' --quick-generate-key \
+        "lapertek $kulcs <$kulcs@example.invalid>" ed25519 sign never 2>&1 | tail -n 1
+    gpg --batch --with-colons --list-keys "$kulcs@example.invalid" |
+        awk -F: '$1 == "fpr" { print $10; exit }' >"$tmp/$kulcs.fpr"
     # Published armoured, as debian/upstream/signing-key.asc; gpgv takes it dearmoured.
-    gpg --batch --armor --export "$(cat "$tmp/$nev.fpr")" >"$tmp/$nev.asc"
-    gpg --batch --dearmor <"$tmp/$nev.asc" >"$tmp/$nev.gpg"
+    gpg --batch --armor --export "$(cat "$tmp/$kulcs.fpr")" >"$tmp/$kulcs.asc"
+    gpg --batch --dearmor <"$tmp/$kulcs.asc" >"$tmp/$kulcs.gpg"
 done
 
 # The release command's signing, on a copy of the set that this run made.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Proves: fedora: rpmbuild with Fedora's flags and macros: %ctest, %license, %find_lang, and the sources that debugedit finds
-# Tools: rpmbuild file rpm find-debuginfo eu-strip cpio cmake g++ git
+# Proves: fedora: rpmbuild with Fedora's flags and macros: %ctest, %license, %find_lang, and the sources that debugedit finds, there and in RelWithDebInfo
+# Tools: rpmbuild file rpm find-debuginfo eu-strip cpio cmake g++ git debugedit
 # Packages: rpm file debugedit elfutils cpio build-essential cmake libgtest-dev strace groff-base po4a git
 # Job: native builds and their tests
 # shellcheck source=ellenorzesek/kozos/keret.sh
@@ -41,3 +41,16 @@ forrasok=$(rpm -qlp "$tmp/rpm/RPMS/$(uname -m)/lapertek-debugsource-$csomag_verz
     exit 1
 }
 echo "the debugsource package holds, as debugedit found them: $(echo "$forrasok" | tr '\n' ' ')"
+# A packager's RelWithDebInfo build names its sources for debugedit as the plain build does:
+# relative to the source tree, with the build tree inside it.
+ki=$naplok/RelWithDebInfo
+naplozva relwithdebinfo.log cmake -S . -B "$ki" -D BUILD_TESTING=OFF -D CMAKE_BUILD_TYPE=RelWithDebInfo
+naplozva relwithdebinfo-build.log cmake --build "$ki"
+debugedit -b "$PWD" -d /usr/src/debug/lapertek -l "$tmp/lista" "$ki/lapertek"
+forrasok=$(tr '\0' '\n' <"$tmp/lista" | { grep '^src/.*\.cpp$' || true; } | sort -u | tr '\n' ' ')
+if [ -z "$forrasok" ]; then
+    echo "RelWithDebInfo: debugedit finds no source of src/ in the program; it lists:"
+    tr '\0' '\n' <"$tmp/lista" | sort -u
+    exit 1
+fi
+echo "RelWithDebInfo: debugedit lists $forrasok"

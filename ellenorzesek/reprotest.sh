@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Proves: reprotest: every package built twice with every variation, and as this run built it
+# Proves: reprotest: every package built again with every variation, the same bytes as this run's release set
 # Tools: reprotest sudo diffoscope disorderfs faketime dpkg-buildpackage x86_64-w64-mingw32-g++-posix git emcc cmake aarch64-linux-gnu-g++ arm-linux-gnueabihf-g++ arm-linux-gnueabi-g++
 # Packages: reprotest sudo diffoscope-minimal disorderfs faketime dpkg-dev debhelper ninja-build git cmake libgtest-dev strace g++-mingw-w64-x86-64-posix emscripten strip-nondeterminism groff-base po4a python3-markdown esbuild librsvg2-bin pandoc tzdata g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-arm-linux-gnueabi
 # After: kiadas
@@ -40,31 +40,50 @@ visszavonasok+=("rm -rf '$epitesek'")
 # where the work is unreleased, its outputs inside the tree: beside it, the first build's files
 # would be another user's.
 deb_epites="cmake -P cmake/parancs/forras_archivum.cmake && sh cmake/parancs/debian_csomag.sh ki -b"
-for sor in "deb|$deb_epites|ki/*.deb" \
-    "zip|cmake --workflow --preset windows-zip|build/windows-zip/*.zip" \
-    "linux|cmake --workflow --preset linux|build/linux/*.tar.gz" \
-    "linux-aarch64|cmake --workflow --preset linux-aarch64|build/linux-aarch64/*.tar.gz" \
-    "linux-armhf|cmake --workflow --preset linux-armhf|build/linux-armhf/*.tar.gz" \
-    "linux-armel|cmake --workflow --preset linux-armel|build/linux-armel/*.tar.gz" \
-    "web|cmake --workflow --preset web|build/web/*.zip" \
-    "forras|cmake -P cmake/parancs/forras_archivum.cmake|build/forras/*.tar.gz"; do
-    IFS='|' read -r mi parancs minta <<<"$sor"
-    lepes "reprotest: $mi"
-    hol=$epitesek/$mi
-    mkdir -p "$hol"
+# Each package's control build is the one that this run's release set holds, laid out as reprotest
+# lays out a build's artifacts: reprotest builds it once, varied, and compares the two. The
+# packages are built at once, each in a clone of its own, with a log of its own.
+v=$csomag_verzio
+reprotest_egy() {
+    local mi=$1 parancs=$2 minta=$3 hol=$epitesek/$1 fajl
+    mkdir -p "$hol/kontroll/source-root/$(dirname "$minta")"
+    for fajl in build/kiadas/$(basename "$minta"); do
+        [ -e "$fajl" ] || { echo "$mi: the set holds no $(basename "$minta")"; return 1; }
+        cp "$fajl" "$hol/kontroll/source-root/$(dirname "$minta")/"
+        echo "$mi: the control build is this run's $(basename "$fajl")"
+    done
     git clone -q . "$hol/lapertek"
     naplozva "$mi.log" ahol "$hol" env TMPDIR="$kozos_tmp" reprotest "${felhasznalo[@]}" \
-        --min-cpus=2 --store-dir "$hol/ki" -s lapertek "$parancs" "$minta"
-    sed -n '/^Reproduction successful/,$p' "$naplok/$mi.log"
-    osszevetve=0
-    while read -r csomag; do
-        [ -e "build/kiadas/$(basename "$csomag")" ] || continue
-        cmp "build/kiadas/$(basename "$csomag")" "$csomag"
-        echo "reprotest built the same bytes as this run: $(basename "$csomag")"
-        osszevetve=$((osszevetve + 1))
-    done < <(find "$hol/ki/control" -type f \( -name '*.deb' -o -name '*.zip' -o -name '*.tar.gz' \))
-    if [ "$osszevetve" = 0 ]; then
-        echo "reprotest kept none of this run's packages: $(find "$hol/ki/control" -type f)"
-        exit 1
-    fi
+        --min-cpus=2 --control-build "$hol/kontroll" --store-dir "$hol/ki" -s lapertek \
+        "$parancs" "$minta"
+    grep -q '^Reproduction successful' "$naplok/$mi.log" || {
+        echo "$mi: reprotest said no 'Reproduction successful'"
+        return 1
+    }
+    sed -n '/^Reproduction successful/,$p' "$naplok/$mi.log" | sed "s/^/$mi: /"
+}
+tabla=("deb|$deb_epites|ki/*.deb"
+    "zip|cmake --workflow --preset windows-zip|build/windows-zip/lapertek-$v-win64.zip"
+    "web|cmake --workflow --preset web|build/web/lapertek-$v-web.zip"
+    "forras|cmake -P cmake/parancs/forras_archivum.cmake|build/forras/lapertek-$v.tar.gz")
+for gep in x86_64:linux aarch64:linux-aarch64 armhf:linux-armhf armel:linux-armel; do
+    preset=${gep#*:}
+    tabla+=("$preset|cmake --workflow --preset $preset|build/$preset/lapertek-$v-linux-${gep%%:*}.tar.gz")
 done
+pidek=()
+for sor in "${tabla[@]}"; do
+    IFS='|' read -r mi parancs minta <<<"$sor"
+    (reprotest_egy "$mi" "$parancs" "$minta" >"$naplok/$mi.eredmeny" 2>&1) &
+    pidek+=("$!:$mi")
+done
+sikertelen=()
+for sor in "${pidek[@]}"; do
+    wait "${sor%%:*}" || sikertelen+=("${sor#*:}")
+    lepes "reprotest: ${sor#*:}"
+    cat "$naplok/${sor#*:}.eredmeny"
+done
+if [ ${#sikertelen[@]} != 0 ]; then
+    echo "not reproduced as this run built it: ${sikertelen[*]}"
+    exit 1
+fi
+echo "every package reproduced, varied, as this run's release set holds it"

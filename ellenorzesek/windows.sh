@@ -109,3 +109,23 @@ cmake --build build/zip-paratlan >/dev/null
 (cd build/zip-paratlan && SOURCE_DATE_EPOCH=$paratlan cpack >/dev/null)
 zip_ideje "build/zip-paratlan/$(basename "$zip")" "$paratlan"
 echo "released at an odd second, $paratlan: the zip's times are right"
+
+# A source tree and a build tree beyond ASCII in the C locale, as a user's may be: configuring
+# works and says in a line what packing needs; packing refuses without it and packs with it.
+hol="$tmp/két szó"
+git clone -q . "$hol/lapertek"
+ahol "$hol/lapertek" cmake --preset windows-zip >"$naplok/ekezetes.log" 2>&1 || {
+    tail -n 20 "$naplok/ekezetes.log"
+    echo "configuring in $hol failed in the C locale"
+    exit 1
+}
+grep -F 'pack with LC_ALL=C.UTF-8' "$naplok/ekezetes.log"
+naplozva ekezetes-epites.log cmake --build "$hol/lapertek/build/windows-zip"
+if ahol "$hol/lapertek/build/windows-zip" cpack >"$naplok/ekezetes-cpack.log" 2>&1 ||
+    ! grep -qF 'set LC_ALL=C.UTF-8' "$naplok/ekezetes-cpack.log"; then
+    echo "cpack in $hol, in the C locale, did not stop with what to set"
+    exit 1
+fi
+naplozva ekezetes-cpack-utf8.log ahol "$hol/lapertek/build/windows-zip" env LC_ALL=C.UTF-8 cpack
+egyetlen "$hol/lapertek/build/windows-zip/lapertek-*-win64.zip" >/dev/null
+echo "in $hol: configured in the C locale, packed in C.UTF-8, as configuring said"

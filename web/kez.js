@@ -154,7 +154,6 @@ const lapertek_kez = (() => {
     nagy.textContent = mondja;
     mutat();
     const reszek = [mondja, tipp.textContent];
-    // What changed, and no more: the card and the hand's new total.
     if (pont && !varo.el) reszek.push(nagybetus(allapot()[1]));
     return reszek.filter(Boolean).map(mondat).join(' ');
   }

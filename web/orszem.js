@@ -33,8 +33,8 @@ const lapertek_orszem = (() => {
         return 'Az újratöltéshez internetkapcsolat kell, most pedig nincs kapcsolat. Az oldal '
           + 'tárolt példánya megmaradt.';
       }
-      return 'Nem sikerült épen letölteni az oldal összes fájlját a kiszolgálóról, ezért nem '
-        + `töröltem semmit. Próbáld újra később. (Hiba: ${ok.message})`;
+      return 'Nem sikerült épen letölteni az oldal összes fájlját a kiszolgálóról, ezért az oldal '
+        + `tárolt példánya megmaradt. Próbáld újra később. (Hiba: ${ok.message})`;
     }
     const elotag = `lapertek ${mappa} `;
     const nevek = self.caches ? await caches.keys() : [];
@@ -62,8 +62,8 @@ const lapertek_orszem = (() => {
       gomb.type = 'button';
       gomb.textContent = 'Újratöltés a kiszolgálóról';
       const magyarazat = document.createElement('p');
-      magyarazat.textContent = 'A gomb letölti a kiszolgálóról az oldal minden fájlját, és ha '
-        + 'mind megjött, törli az oldal tárolt példányát, majd újratölti az oldalt.';
+      magyarazat.textContent = 'Az alábbi gomb letölti a kiszolgálóról az oldal minden fájlját, és '
+        + 'ha mind megjött, törli az oldal tárolt példányát, majd újratölti az oldalt.';
       const eredmeny = document.createElement('p');
       eredmeny.setAttribute('role', 'status');
       gomb.addEventListener('click', async () => {

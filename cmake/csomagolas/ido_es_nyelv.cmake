@@ -14,14 +14,8 @@ set(ENV{SOURCE_DATE_EPOCH} "${CPACK_LAPERTEK_IDO}")
 set(ENV{TZ} UTC0)
 # CPack reads paths in the locale's character set, and cannot read a letter beyond ASCII in one
 # that is not UTF-8.
-set(nyelv C)
-foreach(valtozo IN ITEMS LC_ALL LC_CTYPE LANG)
-    if(NOT "$ENV{${valtozo}}" STREQUAL "")
-        set(nyelv "$ENV{${valtozo}}")
-        break()
-    endif()
-endforeach()
-if(CPACK_PACKAGE_DIRECTORY MATCHES "[^ -~]" AND NOT nyelv MATCHES "[Uu][Tt][Ff]-?8")
+include("${CMAKE_CURRENT_LIST_DIR}/nyelv.cmake")
+if(CPACK_PACKAGE_DIRECTORY MATCHES "[^ -~]" AND NOT lapertek_nyelv MATCHES "[Uu][Tt][Ff]-?8")
     message(FATAL_ERROR "the build directory's path has letters beyond ASCII, which cpack reads "
-        "only in a UTF-8 locale, and the locale is '${nyelv}': set LC_ALL=C.UTF-8, say")
+        "only in a UTF-8 locale, and the locale is '${lapertek_nyelv}': set LC_ALL=C.UTF-8, say")
 endif()

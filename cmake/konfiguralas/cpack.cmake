@@ -26,6 +26,13 @@ else()
         CPACK_PACKAGE_FILE_NAME)
 endif()
 
+# cpack reads a path beyond ASCII only in a UTF-8 locale (cmake/csomagolas/ido_es_nyelv.cmake):
+# said when configuring, not first when packing.
+include(cmake/csomagolas/nyelv.cmake)
+if(PROJECT_BINARY_DIR MATCHES "[^ -~]" AND NOT lapertek_nyelv MATCHES "[Uu][Tt][Ff]-?8")
+    message(NOTICE "the build directory's path has letters beyond ASCII: pack with LC_ALL=C.UTF-8")
+endif()
+
 # Read by cpack itself: the packages carry the release's time stamp, not the time of packing.
 set(CPACK_LAPERTEK_IDO "${LAPERTEK_IDO}")
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/csomagolas/ido_es_nyelv.cmake")

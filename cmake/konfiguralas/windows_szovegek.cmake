@@ -19,13 +19,15 @@ ${csomag}); configure again once it is\")")
 endfunction()
 
 # The players' guide as plain text, without the marks of Markdown, which Notepad shows as they
-# stand; its headings underlined, as plain-text documents mark them.
+# stand; its headings underlined, as plain-text documents mark them. pandoc cannot take a path
+# beyond ASCII in a locale that is not UTF-8, so it is given paths from the source tree's top.
 find_program(LAPERTEK_PANDOC pandoc)
 if(LAPERTEK_PANDOC)
-    set(szuro "${PROJECT_SOURCE_DIR}/doc/alahuzott_cimek.lua")
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${szuro}")
+    set(szuro doc/alahuzott_cimek.lua)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${szuro}")
     execute_process(COMMAND "${LAPERTEK_PANDOC}" -f gfm -t plain --columns=78
-            "--lua-filter=${szuro}" "${PROJECT_SOURCE_DIR}/README.hu.md"
+            "--lua-filter=${szuro}" README.hu.md
+        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
         OUTPUT_FILE "${PROJECT_BINARY_DIR}/README.hu.txt" RESULT_VARIABLE hiba)
     if(hiba)
         message(FATAL_ERROR "pandoc could not write README.hu.md as plain text: ${hiba}")

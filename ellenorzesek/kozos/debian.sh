@@ -37,10 +37,11 @@ alarendelt() {
 }
 
 # The testbed and the build chroot: a root of this machine's own Debian release, against whose
-# packages the .deb was built. Made once a run, for autopkgtest and sbuild; .ci/run removes it
+# packages the .deb was built. Made once a run, for autopkgtest; .ci/run removes it
 # first.
 debian_kodnev=$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release 2>/dev/null)
 epito_gyoker_tar=$PWD/build/ci/epito_gyoker.tar
+readonly lintian_itelet kezdolap_nelkul debian_kodnev epito_gyoker_tar
 epito_gyoker() {
     [ ! -s "$epito_gyoker_tar" ] || return 0
     naplozva epito_gyoker.log env TMPDIR="$kozos_tmp" mmdebstrap --variant=buildd \

@@ -32,6 +32,9 @@ export TMPDIR=$tmp
 naplok=$PWD/build/ci/$nev
 rm -rf "$naplok"
 mkdir -p "$naplok"
+# The frame's names are every check's: a check that took one for its own would break the frame
+# (a loop over $nev once left another check's mark of success), so the shell refuses it at once.
+readonly nev leiras kozos_tmp tmp naplok
 # Clean-ups that the check registers, run however it ends.
 visszavonasok=()
 visszavon() {
@@ -43,6 +46,8 @@ visszavon() {
     [ "$statusz" != 0 ] || touch "build/ci/$nev.sikeres"
 }
 trap visszavon EXIT
+# Ended from outside, at its time limit or with the run, a check still runs its clean-ups.
+trap 'echo "$nev: ended by a signal"; exit 143' TERM INT
 
 lepes() { printf '\n== %s\n' "$*"; }
 

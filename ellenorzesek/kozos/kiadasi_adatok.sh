@@ -47,6 +47,8 @@ arch=$(dpkg --print-architecture 2>/dev/null || uname -m)
 # The source package, as Debian builds it, and the .deb built from it: made by deb.sh.
 deb_hely=$PWD/build/deb
 deb_alap=$deb_hely/lapertek_$deb_fajl
+readonly verzio csomag_verzio bejegyzes kiadasi_ido kezikonyv_napja deb_verzio deb_ido deb_fajl \
+    arch deb_hely deb_alap
 
 # Builds at the top of a clean clone in DIR/lapertek, as a Debian user builds there, with the
 # command after DIR, logged to $naplok/NAME.log, where NAME is DIR's; the packages land in DIR.

@@ -53,7 +53,7 @@ for (const sema of ['light', 'dark']) {
       h = await hand(lap);
       assert.equal(h.lapok, `${await nev(a)}, ${await nev(b)}`);
       assert.equal(h.osszeg, 'összesen 21, huszonegy!');
-      assert.match(h.valasz, / Összesen 21, huszonegy!$/);
+      assert.match(h.valasz, /\. Összesen 21, huszonegy!$/);
       await k_.kep(lap, `kez-21-${sema}.png`);
       // A card that is none adds nothing.
       await lap.locator('#lap').fill('x');

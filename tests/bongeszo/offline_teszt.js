@@ -137,16 +137,26 @@ test('a cache cleared or spoilt under the worker is filled again, and serves off
   await lap.goto(kulon.cim);
   const vannak = await fajlok();
   assert.deepEqual(kellenek.filter((f) => !vannak.includes(f)), [], 'what the page asked for');
-  // Spoilt: the program's bytes changed in the cache, as a storage fault would.
+  // Spoilt: the program's bytes changed in the cache, as a storage fault would, and the page's
+  // script kept with a type that a browser refuses under nosniff.
   await lap.evaluate(async () => {
     const gyujtemeny = await caches.open((await caches.keys())[0]);
-    const wasm = (await gyujtemeny.keys()).find((r) => r.url.endsWith('.wasm')).url;
+    const kulcsok = await gyujtemeny.keys();
+    const wasm = kulcsok.find((r) => r.url.endsWith('.wasm')).url;
     await gyujtemeny.put(wasm, new Response('nem WebAssembly',
       { headers: { 'Content-Type': 'application/wasm' } }));
+    const js = kulcsok.find((r) => /\/oldal\.(\w+\.)?js$/.test(r.url)).url;
+    const bajtok = await (await gyujtemeny.match(js)).arrayBuffer();
+    await gyujtemeny.put(js, new Response(bajtok, { headers: { 'Content-Type': 'text/plain' } }));
   });
   await lap.reload();
   await lap.locator('#kartyak button[value="A"]').click();
   assert.equal((await k_.utolso(lap, 1)).ki, k_.fej + k_.valasza('A'));
+  assert.match(await lap.evaluate(async () => {
+    const gyujtemeny = await caches.open((await caches.keys())[0]);
+    const js = (await gyujtemeny.keys()).find((r) => /\/oldal\.(\w+\.)?js$/.test(r.url));
+    return (await gyujtemeny.match(js)).headers.get('Content-Type');
+  }), /^text\/javascript/, 'the script kept again with its type');
   await kulon.bezar();
   await k.setOffline(true);
   await lap.reload();
