@@ -1,7 +1,8 @@
 # Checks that the exe carries its version information and its manifest, reading them back out of
 # the file with windres, as Windows reads them.
-# usage: cmake -D WINDRES=... -D EXE=... -D VERZIO=MAJOR.MINOR.PATCH -D PROCESSZOR=amd64
-#        -P eroforras.cmake
+# usage: cmake -D WINDRES=... -D EXE=... -D VERZIO=MAJOR.MINOR.PATCH -D SZOVEG=VERSION
+#        -D PROCESSZOR=amd64 -P eroforras.cmake
+# The numbers are VERZIO's; the texts name SZOVEG, the version that the packages carry.
 string(REPLACE "." ", " VERZIO_VESSZOVEL "${VERZIO}.0")
 execute_process(COMMAND "${WINDRES}" -i "${EXE}" -O rc
     OUTPUT_VARIABLE eroforrasok RESULT_VARIABLE hiba)
@@ -12,8 +13,8 @@ endif()
 foreach(vart IN ITEMS
         "VERSIONINFO"
         "FILEVERSION ${VERZIO_VESSZOVEL}"
-        "VALUE \"FileVersion\", \"${VERZIO}\""
-        "VALUE \"ProductVersion\", \"${VERZIO}\""
+        "VALUE \"FileVersion\", \"${SZOVEG}\""
+        "VALUE \"ProductVersion\", \"${SZOVEG}\""
         "VALUE \"FileDescription\", \""
         "VALUE \"ProductName\", \"lapertek\""
         "VALUE \"OriginalFilename\", \"lapertek.exe\""
