@@ -56,7 +56,7 @@ for deb in "$keszlet"/*.deb; do
 done
 echo "every file of the set and every .deb's version carry $csomag_verzio"
 if [ "$csomag_verzio" != "$verzio" ]; then
-    nap=$(TZ=UTC0 git log -1 --format=%cd --date=format-local:%Y%m%d)
+    nap=$(TZ=UTC0 git log -1 --format=%cd --date=format-local:%Y%m%d.%H%M%S)
     rovid=$(git rev-parse HEAD | cut -c 1-7)
     case $csomag_verzio in
     *"+git$nap.$rovid") ;;

@@ -82,7 +82,7 @@ fi
 nevek=$(awk '{ print $2 }' SHA256SUMS)
 # A release's version, or a snapshot's, named after the release before it and its commit.
 forras=$(echo "$nevek" |
-    grep -E '^lapertek-[0-9]+\.[0-9]+\.[0-9]+(\+git[0-9]{8}\.[0-9a-f]{7}|\+unreleased)?\.tar\.gz$' ||
+    grep -E '^lapertek-[0-9]+\.[0-9]+\.[0-9]+(\+git[0-9]{8}\.[0-9]{6}\.[0-9a-f]{7}|\+unreleased)?\.tar\.gz$' ||
     true)
 [ -n "$forras" ] || hiba "SHA256SUMS names no source archive lapertek-VERSION.tar.gz"
 v=${forras#lapertek-}
