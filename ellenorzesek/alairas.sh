@@ -239,7 +239,7 @@ for elvart in "${varhato[@]}"; do
     cmp "$tmp/le/lapertek_$elvart.orig.tar.gz" "$tukor/download/v$elvart/lapertek-$elvart.tar.gz"
     kapott=$(cd "$tmp/le" && ls)
     if [ "$kapott" != "$(printf '%s\n' "lapertek-$elvart.tar.gz" "lapertek-$elvart.tar.gz.asc" \
-        "lapertek_$elvart.orig.tar.gz")" ]; then
+        "lapertek_$elvart.orig.tar.gz" "lapertek_$elvart.orig.tar.gz.asc")" ]; then
         echo "uscan downloaded more or less than the source archive and its signature: $kapott"
         exit 1
     fi
