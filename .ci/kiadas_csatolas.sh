@@ -3,8 +3,9 @@
 # a draft (found among the releases, or made), uploads every file, reads the assets back and
 # compares each one's digest with the file's SHA-256, which SHA256SUMS holds, and only then
 # publishes it, with CHANGELOG.md's entry of the version as its body. A published release never
-# changes: where TAG's is published already, the same bytes mean nothing to do, and other bytes
-# fail, naming the files, replacing nothing. With --draft (a dry run) it stops before publishing.
+# changes: where TAG's is published already, the same SHA256SUMS and files that it names mean
+# nothing to do, and other bytes fail, naming the files, replacing nothing. With --draft (a dry
+# run) it stops before publishing.
 # For the hosted workflow's release job:
 #   GH_TOKEN=... bash .ci/kiadas_csatolas.sh DIR TAG [--draft]
 # Uses GITHUB_API_URL and GITHUB_REPOSITORY, as GitHub sets them.
@@ -50,11 +51,12 @@ eszkozok() {
         sed '/^$/d' | sort
 }
 
-# Signatures are made anew on each run, of the same bytes: the packages and SHA256SUMS are compared.
+# Each run signs and records its own build: what SHA256SUMS names, and SHA256SUMS, are compared;
+# the published signatures, and the .buildinfo of the build that first made the set, stay.
 if [ -n "$(tr -d '\n' <"$tmp/kiadas.json")" ] &&
     [ "$(json 'print(d["draft"])' <"$tmp/kiadas.json")" = False ]; then
-    eszkozok <"$tmp/kiadas.json" | grep -v '\.asc ' >"$tmp/kapott" || true
-    grep -v '\.asc ' "$tmp/vart" >"$tmp/vart_alairas_nelkul" || true
+    eszkozok <"$tmp/kiadas.json" | grep -vE '\.(asc|buildinfo) ' >"$tmp/kapott" || true
+    grep -vE '\.(asc|buildinfo) ' "$tmp/vart" >"$tmp/vart_alairas_nelkul" || true
     if cmp -s "$tmp/vart_alairas_nelkul" "$tmp/kapott"; then
         echo "the release of $cimke is published with these very bytes: nothing to do"
         exit 0

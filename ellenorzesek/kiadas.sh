@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Proves: release: the one release command makes the set in a fresh clone, the checks' bytes, sbuild's .deb, a snapshot's names, and Debian's tools take it
-# Tools: cmake dpkg git dpkg-source dpkg-buildpackage dh sha256sum sbuild mmdebstrap unshare newuidmap rpm vercmp x86_64-w64-mingw32-g++-posix emcc aarch64-linux-gnu-g++ arm-linux-gnueabihf-g++ arm-linux-gnueabi-g++
-# Packages: sbuild mmdebstrap uidmap iproute2 rpm makepkg cmake dpkg dpkg-dev debhelper ninja-build git coreutils libgtest-dev strace g++-mingw-w64-x86-64-posix emscripten strip-nondeterminism groff-base po4a python3-markdown esbuild librsvg2-bin pandoc g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-arm-linux-gnueabi
+# Proves: release: the one release command makes the set in a fresh clone, the checks' bytes, sbuild's .deb, lintian-silent, a snapshot's names, a second build's SHA256SUMS that a re-run publishes as nothing to do, and Debian's tools take it
+# Tools: cmake dpkg git python3 curl lintian dpkg-source dpkg-buildpackage dh sha256sum sbuild mmdebstrap unshare newuidmap rpm vercmp x86_64-w64-mingw32-g++-posix emcc aarch64-linux-gnu-g++ arm-linux-gnueabihf-g++ arm-linux-gnueabi-g++
+# Packages: python3 curl lintian sbuild mmdebstrap uidmap iproute2 rpm makepkg cmake dpkg dpkg-dev debhelper ninja-build git coreutils libgtest-dev strace g++-mingw-w64-x86-64-posix emscripten strip-nondeterminism groff-base po4a python3-markdown esbuild librsvg2-bin pandoc g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-arm-linux-gnueabi
 # After: deb windows linux linux_arm web forras
 # Job: packages
 # Container: --privileged --shm-size=2g
@@ -21,7 +21,7 @@ lepes "sh cmake/parancs/kiadas.sh, in a fresh clone"
 deb_klonbol "$tmp/kiadas" env -u LAPERTEK_SIGNING_KEY TMPDIR="$kozos_tmp" sh cmake/parancs/kiadas.sh
 keszlet=$tmp/kiadas/lapertek/build/kiadas
 (cd "$keszlet" && sha256sum -c SHA256SUMS)
-[ "$(wc -l <"$keszlet/SHA256SUMS")" = 20 ] || { echo "expected twenty files"; exit 1; }
+[ "$(wc -l <"$keszlet/SHA256SUMS")" = 19 ] || { echo "expected nineteen files"; exit 1; }
 grep 'is unsigned' "$naplok/kiadas.log" || { echo "the unsigned set was not said to be"; exit 1; }
 if find "$keszlet" -name '*.asc' | grep -q .; then
     echo "the set made without a key holds signatures: $(find "$keszlet" -name '*.asc')"
@@ -39,6 +39,15 @@ if [ -n "$szennyezes" ] || ! grep -q '^Build-Path: /build/' "$keszlet/$buildinfo
     exit 1
 fi
 echo "$buildinfo: built by sbuild in a clean root, tainted by nothing of this machine"
+if grep -qF " $buildinfo" "$keszlet/SHA256SUMS"; then
+    echo "SHA256SUMS names $buildinfo, whose day and path differ in every build"
+    exit 1
+fi
+# sbuild's .changes names the distribution of debian/changelog, and lintian says nothing of it.
+changes=$tmp/kiadas/lapertek/build/deb/lapertek_${deb_fajl}_$arch.changes
+terjesztes=$(sed -n '1s/^lapertek ([^)]*) \([^;]*\);.*/\1/p' debian/changelog)
+grep -x "Distribution: $terjesztes" "$changes"
+lintian_itel "$changes"
 
 # Named as what it is: every file, the package versions too, carries the release's version, or
 # from unreleased work a snapshot's, which names its commit and sorts before the release.
@@ -56,7 +65,7 @@ for deb in "$keszlet"/*.deb; do
 done
 echo "every file of the set and every .deb's version carry $csomag_verzio"
 if [ "$csomag_verzio" != "$verzio" ]; then
-    nap=$(TZ=UTC0 git log -1 --format=%cd --date=format-local:%Y%m%d)
+    nap=$(TZ=UTC0 git log -1 --format=%cd --date=format-local:%Y%m%d.%H%M%S)
     rovid=$(git rev-parse HEAD | cut -c 1-7)
     case $csomag_verzio in
     *"+git$nap.$rovid") ;;
@@ -87,6 +96,27 @@ for csomag in "$deb_hely"/*.deb "$deb_hely"/*.dsc "$deb_hely"/*.debian.tar.xz \
     cmp "$csomag" "$keszlet/$(basename "$csomag")"
     echo "the release command made the bytes that its check tested: $(basename "$csomag")"
 done
+# The same set gathered from the checks' own builds of this commit: a second build, whose
+# .buildinfo records another day and path, gives the same SHA256SUMS.
+lepes "a second build's SHA256SUMS, and publishing it again"
+naplozva osszegek.log cmake -D DEB_KONYVTAR="$deb_hely" -D ZIP_KONYVTAR=build/windows \
+    -P cmake/parancs/osszegek.cmake
+cmp build/kiadas/SHA256SUMS "$keszlet/SHA256SUMS"
+if cmp -s build/kiadas/"$buildinfo" "$keszlet/$buildinfo"; then
+    echo "the second build's $buildinfo is the first's: no second build"
+    exit 1
+fi
+echo "two builds, two .buildinfo files, one SHA256SUMS"
+# The first build published, on a stand-in for GitHub's releases API; the second, published
+# again, finds nothing to do.
+python3 tests/github/kiadasok.py titok >"$tmp/port" &
+visszavonasok+=("kill $!")
+for _ in $(seq 50); do [ -s "$tmp/port" ] && break; sleep 0.1; done
+port=$(cat "$tmp/port")
+export GITHUB_API_URL=http://127.0.0.1:$port GITHUB_REPOSITORY=lapertek/lapertek GH_TOKEN=titok
+naplozva kozzetetel.log bash .ci/kiadas_csatolas.sh "$keszlet" "v$csomag_verzio"
+bash .ci/kiadas_csatolas.sh build/kiadas "v$csomag_verzio" | tee "$naplok/ujra.log"
+grep -q 'nothing to do' "$naplok/ujra.log"
 rm -rf build/kiadas
 cp -r "$keszlet" build/kiadas
 

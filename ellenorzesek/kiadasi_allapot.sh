@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Proves: release state: one version, released or not alike, in CMakeLists.txt, CHANGELOG.md and debian/
-# Tools: git cmake
-# Packages: git cmake dpkg-dev
+# Proves: release state: one version, released or not alike, in CMakeLists.txt, CHANGELOG.md and debian/; a revision that yields to a distribution's; snapshots of one day in order
+# Tools: git cmake dpkg rpm vercmp
+# Packages: git cmake dpkg-dev rpm makepkg
 # Job: sources and history
 # shellcheck source=ellenorzesek/kozos/keret.sh
 . "$(dirname "$0")/kozos/keret.sh"
@@ -54,3 +54,53 @@ if grep -nE 'lapertek[-_][0-9]+\.[0-9]+' README.md; then
     exit 1
 fi
 echo "README.md names no package of one version"
+
+# Whether dpkg, rpm and pacman all sort version $1 before $2.
+sortol() {
+    dpkg --compare-versions "$1" lt "$2" &&
+        [ "$(rpm --eval "%{lua: print(rpm.vercmp('$1', '$2'))}")" = -1 ] &&
+        [ "$(vercmp "$1" "$2")" -lt 0 ]
+}
+
+# Upstream's own .deb yields to a distribution's upload of the same version, a first one, an NMU,
+# a derivative's or a backport's, and replaces every upload of the release before.
+lepes "upstream's Debian revision, among a distribution's"
+revizio=${deb_verzio##*-}
+sajat=$csomag_verzio-$revizio
+elozo=$(sed -n 's/^## \([^ ]*\) ([0-9-]*)$/\1/p' CHANGELOG.md | grep -vxF "$verzio" | head -n 1)
+for par in "$sajat $csomag_verzio-1" "$sajat $csomag_verzio-0.1" "$sajat $csomag_verzio-0ubuntu1" \
+    "$sajat $csomag_verzio-1~bpo12+1" "$elozo-99 $sajat" "$elozo+ds-9ubuntu9 $sajat" \
+    "$elozo-9+b9 $sajat"; do
+    read -r regebbi ujabb <<<"$par"
+    sortol "$regebbi" "$ujabb" || { echo "$regebbi does not sort before $ujabb everywhere"; exit 1; }
+    echo "dpkg, rpm and pacman sort $regebbi before $ujabb"
+done
+
+# Two snapshots of one day, in a clone whose newest entry is unreleased: the later commit's name
+# sorts after the earlier's, whichever hash is the smaller, and both between the releases.
+lepes "two snapshots of one day, in order"
+git clone -q . "$tmp/nap"
+(
+    cd "$tmp/nap" || exit 1
+    sed -i '0,/^## \([^ ]*\) (.*)$/s//## \1 (unreleased)/' CHANGELOG.md
+    nevek=()
+    # The earlier commit's hash begins with 8 to f, the later one's with 0 to 7, as half of all
+    # pairs have it: the later sorts first by its hash.
+    for par in "2027-01-03T10:00:00Z [89a-f]" "2027-01-03T10:00:01Z [0-7]"; do
+        read -r ido eleje <<<"$par"
+        for proba in $(seq 60); do
+            GIT_COMMITTER_DATE=$ido GIT_AUTHOR_DATE=$ido git -c user.name=lapertek \
+                -c user.email=lapertek@example.invalid commit -q -a --allow-empty -m "Snapshot $proba"
+            # shellcheck disable=SC2053 # the pattern is meant
+            [[ $(git rev-parse HEAD) == $eleje* ]] && break
+            git reset -q --soft HEAD~1
+        done
+        nevek+=("$(cmake -D csomag=ON -P cmake/parancs/verzio_kiiras.cmake)")
+    done
+    [[ ${nevek[1]##*.} < ${nevek[0]##*.} ]] || { echo "no pair found: ${nevek[*]}"; exit 1; }
+    for par in "$elozo ${nevek[0]}" "${nevek[0]} ${nevek[1]}" "${nevek[1]} $verzio"; do
+        read -r regebbi ujabb <<<"$par"
+        sortol "$regebbi" "$ujabb" || { echo "$regebbi does not sort before $ujabb everywhere"; exit 1; }
+        echo "dpkg, rpm and pacman sort $regebbi before $ujabb"
+    done
+)

@@ -66,6 +66,5 @@
         figyel(bejegyzes);
         return volt ? bejegyzes.update() : undefined;
       })
-      .catch(() => {})
-      .finally(() => performance.mark('lapertek-munkas'))));
+      .catch(() => {})));
 })();

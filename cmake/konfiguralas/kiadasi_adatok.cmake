@@ -4,10 +4,11 @@
 #   LAPERTEK_KIADATLAN    ON unless the newest entry of CHANGELOG.md is this version's, dated
 #   LAPERTEK_CSOMAG_VERZIO  the version that the packages' names and versions carry: a release's
 #                         is LAPERTEK_VERZIO; unreleased work is a snapshot, named after the
-#                         newest release and its commit, PREVIOUS+gitYYYYMMDD.COMMIT (the commit's
-#                         day in UTC and 7 digits of its hash), which dpkg, rpm and pacman all sort
-#                         after PREVIOUS and before LAPERTEK_VERZIO; PREVIOUS+unreleased where no
-#                         commit is known
+#                         newest release and its commit, PREVIOUS+gitYYYYMMDD.HHMMSS.COMMIT (the
+#                         commit's day and time in UTC, then 7 digits of its hash, which alone
+#                         would sort one day's commits at random), which dpkg, rpm and pacman all
+#                         sort after PREVIOUS and every earlier commit and before LAPERTEK_VERZIO;
+#                         PREVIOUS+unreleased where no commit is known
 #   LAPERTEK_IDO          the time stamp that every built file carries, in seconds since 1970:
 #                         SOURCE_DATE_EPOCH where it is set; else, in a source archive, the time
 #                         of the commit that git wrote it from; else the time of the commit at
@@ -132,7 +133,9 @@ if(LAPERTEK_KIADATLAN)
         # The manual's date of unreleased work is the commit's day.
         string(REPLACE "-" "" nap "${LAPERTEK_KEZIKONYV_DATUM}")
         string(SUBSTRING "${azonosito}" 0 7 rovid)
-        set(LAPERTEK_CSOMAG_VERZIO "${elozo_kiadas}+git${nap}.${rovid}")
+        set(ENV{SOURCE_DATE_EPOCH} "${commit_ido}")
+        string(TIMESTAMP ora "%H%M%S" UTC)
+        set(LAPERTEK_CSOMAG_VERZIO "${elozo_kiadas}+git${nap}.${ora}.${rovid}")
     else()
         set(LAPERTEK_CSOMAG_VERZIO "${elozo_kiadas}+unreleased")
     endif()

@@ -13,10 +13,14 @@ kodnev=$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
 architektura=$(dpkg --print-architecture)
 dsc=$(cd "$hol" && echo lapertek_*.dsc)
 [ -f "$hol/$dsc" ] || { echo "$hol holds no lapertek_*.dsc" >&2; exit 1; }
+# The .changes names the distribution that debian/changelog names, as lintian wants; the root is
+# this machine's release whatever that says.
+terjesztes=$(sed -n 's/^Distribution: //p' "$hol"/lapertek_*_source.changes)
+[ -n "$terjesztes" ] || { echo "$hol holds no lapertek_*_source.changes" >&2; exit 1; }
 gyoker=$(mktemp -d "${TMPDIR:-/tmp}/lapertek-gyoker.XXXXXX")
 trap 'rm -rf "$gyoker"' EXIT
 mmdebstrap --variant=buildd --include=apt-utils \
     --aptopt='APT::Install-Recommends "false"' "$kodnev" "$gyoker/$kodnev.tar"
-(cd "$hol" && sbuild --chroot-mode=unshare --chroot="$gyoker/$kodnev.tar" --dist="$kodnev" \
+(cd "$hol" && sbuild --chroot-mode=unshare --chroot="$gyoker/$kodnev.tar" --dist="$terjesztes" \
     --arch="$architektura" --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
     --no-apt-upgrade --no-apt-distupgrade "$dsc")

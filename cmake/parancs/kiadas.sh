@@ -2,7 +2,8 @@
 # Makes the release set from a clean commit, in build/kiadas: the source archive, the Debian source
 # package with its .deb and -dbgsym and .buildinfo, the Linux archives (x86-64, aarch64, armhf and
 # armel), the Windows zip and the web zip with their toolchain records, ujraepit.sh and SHA256SUMS,
-# signed where LAPERTEK_SIGNING_KEY names a key (cmake/parancs/alairas.sh). Every package comes
+# signed where LAPERTEK_SIGNING_KEY names a key (cmake/parancs/alairas.sh: the source archive
+# first, the source package built again with that signature beside it, SHA256SUMS last). Every package comes
 # out as the same bytes from every clone of the commit. Made from unreleased work, every name in
 # it is a snapshot's (cmake/konfiguralas/kiadasi_adatok.cmake).
 # usage, at the top of a git clone: sh cmake/parancs/kiadas.sh

@@ -1,8 +1,8 @@
 # Gathers the packages of this version into build/kiadas, with what rebuilds and checks them (the
 # Debian source package, the .buildinfo, the toolchain records and ujraepit.sh), and writes
-# SHA256SUMS beside them, in the format that `sha256sum -c` reads. A file that is missing is
-# named with the command that makes it. The last step of sh cmake/parancs/kiadas.sh, which makes
-# the packages first.
+# SHA256SUMS beside them, of all but the .buildinfo, in the format that `sha256sum -c` reads. A
+# file that is missing is named with the command that makes it. The step of sh
+# cmake/parancs/kiadas.sh after it makes the packages, before signing.
 # usage, at the top of the source tree, once the packages are made:
 #   cmake [-D DEB_KONYVTAR=DIR] [-D ZIP_KONYVTAR=DIR] -P cmake/parancs/osszegek.cmake
 # DEB_KONYVTAR is where the Debian source package and the .deb lie: by default build/deb, where
@@ -69,8 +69,12 @@ foreach(csomag IN ITEMS
     endif()
     get_filename_component(nev "${talalatok}" NAME)
     file(COPY "${talalatok}" DESTINATION "${hova}")
-    file(SHA256 "${talalatok}" osszeg)
-    string(APPEND osszegek "${osszeg}  ${nev}\n")
+    # The .buildinfo records its own build, its day and path among it: it lies beside the set, left
+    # out of SHA256SUMS, whose files every build of the commit makes alike.
+    if(NOT nev MATCHES "\\.buildinfo$")
+        file(SHA256 "${talalatok}" osszeg)
+        string(APPEND osszegek "${osszeg}  ${nev}\n")
+    endif()
 endforeach()
 file(WRITE "${hova}/SHA256SUMS" "${osszegek}")
 if(LAPERTEK_KIADATLAN)

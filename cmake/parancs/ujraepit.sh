@@ -2,8 +2,11 @@
 # Rebuilds every package of an unpacked lapertek release set from its source archive, in a fresh
 # root of the Debian release that the set's records name, and compares each with SHA256SUMS.
 # usage, as root or as a user with subordinate IDs (mmdebstrap's unshare mode), with mmdebstrap:
-#   sh ujraepit.sh [DIR]
-# DIR is the release set, by default the directory of this script. The .deb is built from the
+#   sh ujraepit.sh [--key KEY] [DIR]
+# DIR is the release set, by default the directory of this script. With KEY, the maintainers'
+# published key (armoured or not), SHA256SUMS.asc must be a good signature of SHA256SUMS by it,
+# which sqv or else gpgv checks, before anything else; without KEY, it says that the signature is
+# not checked. The .deb is built from the
 # Debian source package (.dsc, .debian.tar.xz and the .orig.tar.gz), the Linux archives, the
 # Windows zip and the web zip from the source archive by their presets. Each root's versions of
 # the packages whose files reach the outputs are compared with the records: the .buildinfo for
@@ -52,6 +55,8 @@ if [ "${1:-}" = --belul ]; then
     done
     v=$2
     cp lapertek_*.dsc lapertek_*.debian.tar.xz /epit/
+    # A signed set's .dsc lists the source archive's signature.
+    ! [ -f "lapertek_$v.orig.tar.gz.asc" ] || cp "lapertek_$v.orig.tar.gz.asc" /epit/
     cp "lapertek-$v.tar.gz" "/epit/lapertek_$v.orig.tar.gz"
     (cd /epit && dpkg-source -x lapertek_*.dsc deb && cd deb && dpkg-buildpackage -us -uc -b)
     cp /epit/lapertek_*.deb /epit/lapertek-dbgsym_*.deb ki/
@@ -71,9 +76,38 @@ hiba() {
     exit 2
 }
 sajat=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
+kulcs=''
+if [ "${1:-}" = --key ]; then
+    [ -f "${2:-}" ] || hiba "--key names no file: ${2:-}"
+    kulcs=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+    shift 2
+fi
 hol=$(cd "${1:-$(dirname "$0")}" && pwd) || hiba "no release set at ${1:-}"
 cd "$hol"
 [ -f SHA256SUMS ] || hiba "$hol holds no SHA256SUMS"
+# Where the sums come from: the maintainers' signature, checked where their key is given.
+if [ -z "$kulcs" ]; then
+    if [ -f SHA256SUMS.asc ]; then
+        echo "ujraepit: SHA256SUMS.asc is NOT checked: no key was given (--key KEY, the" \
+            "maintainers' published key); the sums below say that the set is whole, not whose it is"
+    else
+        echo "ujraepit: this set is unsigned (no SHA256SUMS.asc): the sums below say that it is" \
+            "whole, not whose it is"
+    fi
+elif [ ! -f SHA256SUMS.asc ]; then
+    hiba "a key was given, and this set is unsigned: it holds no SHA256SUMS.asc to check"
+elif command -v sqv >/dev/null; then
+    sqv --keyring "$kulcs" SHA256SUMS.asc SHA256SUMS >/dev/null ||
+        hiba "SHA256SUMS.asc is no good signature of SHA256SUMS by the key in $kulcs (sqv)"
+    echo "ujraepit: SHA256SUMS.asc: a good signature by the key in $kulcs (sqv)"
+elif command -v gpgv >/dev/null; then
+    gpgv --keyring "$kulcs" SHA256SUMS.asc SHA256SUMS 2>/dev/null ||
+        hiba "SHA256SUMS.asc is no good signature of SHA256SUMS by the key in $kulcs (gpgv," \
+            "which takes the key unarmoured: gpg --dearmor)"
+    echo "ujraepit: SHA256SUMS.asc: a good signature by the key in $kulcs (gpgv)"
+else
+    hiba "cannot check SHA256SUMS.asc: neither sqv nor gpgv is installed"
+fi
 # The set is whole: each file that SHA256SUMS names is here with its sum, and the files that a
 # rebuild needs are named.
 if ! sha256sum --quiet -c SHA256SUMS; then
@@ -82,12 +116,12 @@ fi
 nevek=$(awk '{ print $2 }' SHA256SUMS)
 # A release's version, or a snapshot's, named after the release before it and its commit.
 forras=$(echo "$nevek" |
-    grep -E '^lapertek-[0-9]+\.[0-9]+\.[0-9]+(\+git[0-9]{8}\.[0-9a-f]{7}|\+unreleased)?\.tar\.gz$' ||
+    grep -E '^lapertek-[0-9]+\.[0-9]+\.[0-9]+(\+git[0-9]{8}\.[0-9]{6}\.[0-9a-f]{7}|\+unreleased)?\.tar\.gz$' ||
     true)
 [ -n "$forras" ] || hiba "SHA256SUMS names no source archive lapertek-VERSION.tar.gz"
 v=${forras#lapertek-}
 v=${v%.tar.gz}
-for minta in "lapertek_$v-*.dsc" "lapertek_$v-*.debian.tar.xz" "lapertek_$v-*_*.buildinfo" \
+for minta in "lapertek_$v-*.dsc" "lapertek_$v-*.debian.tar.xz" \
     "lapertek_$v-*_*.deb" "lapertek-$v-linux-x86_64.tar.gz" "lapertek-$v-linux-x86_64.toolchain" \
     "lapertek-$v-linux-aarch64.tar.gz" "lapertek-$v-linux-armhf.tar.gz" \
     "lapertek-$v-linux-armel.tar.gz" \
@@ -97,6 +131,12 @@ for minta in "lapertek_$v-*.dsc" "lapertek_$v-*.debian.tar.xz" "lapertek_$v-*_*.
     talalat=$(echo "$nevek" | while read -r nev; do case $nev in $minta) echo "$nev" ;; esac; done)
     [ -n "$talalat" ] || hiba "the release set lacks $minta (SHA256SUMS names none)"
 done
+
+# The .buildinfo, a record of the build that made the set, lies beside it, outside SHA256SUMS.
+buildinfo=$(find . -maxdepth 1 -name "lapertek_$v-*_*.buildinfo" | sed 's|^\./||')
+if [ -z "$buildinfo" ] || [ "$(echo "$buildinfo" | wc -l)" != 1 ]; then
+    hiba "the release set lacks its one lapertek_$v-*_*.buildinfo"
+fi
 
 # The Debian release and architecture that the records name, one for all.
 kodnev=$(sed -n 's/^# release: //p' ./*.toolchain | sort -u)
@@ -119,7 +159,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 naplo=$(mktemp "${TMPDIR:-/tmp}/ujraepit.XXXXXX")
 mkdir "$tmp/kiadas" "$tmp/ki"
-for nev in $nevek; do cp "$nev" "$tmp/kiadas/"; done
+for nev in $nevek $buildinfo; do cp "$nev" "$tmp/kiadas/"; done
 cp "$sajat" "$tmp/kiadas/ujraepit.sh"
 echo "rebuilding lapertek $v in a fresh root of Debian $kodnev ($architektura); its log," \
     "$naplo, is kept on a failure"
@@ -141,7 +181,7 @@ fi
 statusz=0
 for nev in $nevek; do
     case $nev in
-    *.deb) rekord=$(echo "$nevek" | grep '\.buildinfo$') ;;
+    *.deb) rekord=$buildinfo ;;
     *.zip | *-linux-*.tar.gz) rekord=${nev%.zip}; rekord=${rekord%.tar.gz}.toolchain ;;
     *) continue ;;
     esac

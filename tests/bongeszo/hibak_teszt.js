@@ -32,6 +32,8 @@ test('a first visit to a file served wrong answers nothing wrong, tells it, and 
       kulon.ront(ut, hiba === 'masik' ? k_.uj_oldal : hiba);
       const k = await k_.kornyezet();
       const lap = await k.newPage();
+      // The page's script registers the worker; where it runs, the worker is waited for.
+      const munkas_indul = ut === '/oldal.js' ? null : k.waitForEvent('serviceworker');
       await lap.goto(kulon.cim);
       if (ut === '/oldal.js') {
         // No script of the page's runs: the page says so by its stylesheet, a few seconds on.
@@ -44,11 +46,9 @@ test('a first visit to a file served wrong answers nothing wrong, tells it, and 
           /^Nem sikerült betölteni a programot: .* \(Hiba: .+\)$/, mi);
       }
       assert.ok(await tiltva(lap), `${mi}: nothing to ask`);
-      // Once the page has registered its worker, which it defers, and the install has ended:
-      // none was installed on the release served half.
-      if (ut !== '/oldal.js') {
-        await lap.waitForFunction(() => performance.getEntriesByName('lapertek-munkas').length);
-      }
+      // Once the worker has started and its install has ended: none was installed on the release
+      // served half.
+      await munkas_indul;
       const munkas = await lap.evaluate(async () => {
         for (;;) {
           const b = await navigator.serviceWorker.getRegistration();

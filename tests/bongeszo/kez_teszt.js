@@ -40,8 +40,8 @@ for (const sema of ['light', 'dark']) {
       const lap = await k_.megnyit(k);
       const nev = (jel) => lap.locator(`#kartyak button[value="${jel}"] .nev`).innerText();
       let darab = 0;
-      const [a, b] = kez(21);
-      assert.equal(kez(21).length, 2);
+      // A hand of 21, of as many cards as the deck's points need.
+      const [a, ...tobbi] = kez(21);
       await lapok(lap, [a], darab++);
       let h = await hand(lap);
       assert.equal(h.lapok, await nev(a));
@@ -49,9 +49,11 @@ for (const sema of ['light', 'dark']) {
       // What changed, and no more: the card and the new total.
       assert.match(h.valasz, new RegExp(`^\\S+ – ${k_.pontja(a)} pont\\. `
         + `Összesen ${k_.pontja(a)}\\.$`));
-      await lapok(lap, [b], darab++);
+      await lapok(lap, tobbi, darab);
+      darab += tobbi.length;
       h = await hand(lap);
-      assert.equal(h.lapok, `${await nev(a)}, ${await nev(b)}`);
+      const nevek = await Promise.all([a, ...tobbi].map(nev));
+      assert.equal(h.lapok, nevek.join(', '));
       assert.equal(h.osszeg, 'összesen 21, huszonegy!');
       assert.match(h.valasz, /\. Összesen 21, huszonegy!$/);
       await k_.kep(lap, `kez-21-${sema}.png`);

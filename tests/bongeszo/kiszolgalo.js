@@ -38,6 +38,12 @@ const hibak = {
 // keresek, ront, javit, bezar }. A fault is one of hibak's, a directory to take the file from, or
 // an object of those above. ront(PATH) takes a file by its name without the hash that the build
 // names it by (/oldal.js for /oldal.<hash>.js), so that a fault holds for any release.
+// Every server still open, which the test's end closes, however its tests ended.
+const nyitottak = new Set();
+function mind_bezar() {
+  return Promise.all([...nyitottak].map((allapot) => allapot.bezar()));
+}
+
 function indit(gyoker, fejlecek = {}) {
   const rontott = new Map();
   const allapot = { kuldott: 0, keresek: [],
@@ -90,12 +96,14 @@ function indit(gyoker, fejlecek = {}) {
       allapot.cim = `http://127.0.0.1:${kiszolgalo.address().port}/`;
       allapot.bezar = () =>
         new Promise((vege) => {
+          nyitottak.delete(allapot);
           kiszolgalo.closeAllConnections();
           kiszolgalo.close(vege);
         });
+      nyitottak.add(allapot);
       kesz(allapot);
     });
   });
 }
 
-module.exports = { indit };
+module.exports = { indit, mind_bezar };

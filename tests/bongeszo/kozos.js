@@ -7,7 +7,8 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { before, after } = require('node:test');
 const { chromium } = require('playwright-core');
-const { indit } = require('./kiszolgalo');
+const { indit, mind_bezar } = require('./kiszolgalo');
+const { python_mind_leallit } = require('./python');
 
 const [oldal, esetfajl, kepek, uj_oldal] = process.argv.slice(2).map((ut) => path.resolve(ut));
 const esetek = fs
@@ -51,9 +52,12 @@ before(async () => {
   kozos.kiszolgalo = await indit(oldal);
   kozos.bongeszo = await chromium.launch({ executablePath: futtathato, args: kapcsolok });
 });
+// Whatever the tests' outcome, the browser and every server that they started are closed, so
+// that the run ends.
 after(async () => {
   await kozos.bongeszo?.close();
-  await kozos.kiszolgalo?.bezar();
+  await mind_bezar();
+  python_mind_leallit();
 });
 
 // Every request of every page and worker of context K is kept, to find any that leaves the origin.

@@ -7,18 +7,15 @@
 // CASES-FILE is what esetek.sh prints; NEXT-RELEASE-SITE is a site of a later release, whose king
 // counts otherwise. Chromium is the one on the PATH, or $CHROMIUM.
 const assert = require('node:assert/strict');
-const { test } = require('node:test');
+const { describe, test } = require('node:test');
 const k_ = require('./kozos');
 
-require('./valaszok_teszt');
-require('./kez_teszt');
-require('./elrendezes_teszt');
-require('./allapotok_teszt');
-require('./hibak_teszt');
-require('./gazda_teszt');
-require('./telepites_teszt');
-require('./offline_teszt');
-require('./frissites_teszt');
+// Each file within a time limit, past which its tests fail and the next file runs.
+const korlat = Number(process.env.LAPERTEK_BONGESZO_KORLAT || 240) * 1000;
+for (const fajl of ['valaszok', 'kez', 'elrendezes', 'allapotok', 'hibak', 'gazda', 'telepites',
+  'offline', 'frissites']) {
+  describe(`${fajl}_teszt.js`, { timeout: korlat }, () => require(`./${fajl}_teszt`));
+}
 
 test('no request leaves the origin', () => {
   assert.ok(k_.keresek.length > 0);

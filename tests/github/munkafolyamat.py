@@ -75,6 +75,15 @@ elvar(set(munkak["pages-deploy"]["needs"]) == {"release-build", "pages-build"},
 elvar(set(munkak["release"]["needs"]) == {"release-build", "pages-build", "pages-deploy"},
       "the release does not wait for both builds and the deploy")
 elvar(munkak["release"].get("environment") == "release", "the release job is not in 'release'")
+# The release is signed, or fails, before its provenance is attested and anything is uploaded;
+# the key is the environment's secret.
+lepesek = munkak["release"]["steps"]
+alairas = [i for i, l in enumerate(lepesek) if l.get("run", "").strip() == "bash .ci/alairas.sh build/kiadas"]
+kesobb = [i for i, l in enumerate(lepesek) if "kiadas_csatolas.sh" in l.get("run", "")
+          or l.get("uses", "").startswith("actions/attest@")]
+elvar(alairas and kesobb and alairas[0] < min(kesobb)
+      and lepesek[alairas[0]].get("env", {}).get("KULCS") == "${{ secrets.LAPERTEK_SIGNING_KEY }}",
+      "the release job does not sign with the secret LAPERTEK_SIGNING_KEY before attesting and uploading")
 elvar(munkak["pages-deploy"]["environment"]["name"] == "github-pages",
       "the deploy is not in 'github-pages'")
 elvar("startsWith(github.ref, 'refs/tags/v')" in munkak["pages-deploy"]["if"],
