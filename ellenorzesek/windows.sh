@@ -28,9 +28,15 @@ for szoveg in README.txt LICENSE.txt CHANGELOG.txt NOTICES.txt MANUAL.txt OLVASS
     echo "CR LF line ends: $szoveg"
 done
 # The manual is the page, as text for a reader with no man, and README tells where it is.
-for szoveg in "LAPERTEK(6)" "lapertek $csomag_verzio" "EXIT STATUS" "Nincs ilyen lap!"; do
+# Its foot names the packages' version, into which groff's 78 columns may run the date where a
+# snapshot's is long: its start is read there, and the whole in the page itself.
+for szoveg in "LAPERTEK(6)" "lapertek ${csomag_verzio:0:20}" "EXIT STATUS" "Nincs ilyen lap!"; do
     grep -qF "$szoveg" "$tmp/$felso/MANUAL.txt" || { echo "MANUAL.txt lacks: $szoveg"; exit 1; }
 done
+if ! head -n 1 build/windows/lapertek.6 | grep -qF "\"lapertek $csomag_verzio\""; then
+    echo "the manual page names another version than $csomag_verzio"
+    exit 1
+fi
 if LC_ALL=C grep -q '[^ -~'"$(printf '\r')"']' "$tmp/$felso/MANUAL.txt"; then
     echo "MANUAL.txt holds other than printable ASCII, such as a terminal's overstrikes:"
     LC_ALL=C grep -n '[^ -~'"$(printf '\r')"']' "$tmp/$felso/MANUAL.txt" | head -n 5
