@@ -49,9 +49,14 @@ test('a first visit to a file served wrong answers nothing wrong, tells it, and 
       // Once the worker has started and its install has ended: none was installed on the release
       // served half.
       await munkas_indul;
-      const munkas = await lap.waitForFunction(() => navigator.serviceWorker.getRegistration()
-        .then((b) => (b?.installing ? null : { van: Boolean(b?.active || b?.waiting) })));
-      assert.deepEqual(await munkas.jsonValue(), { van: false }, `${mi}: no worker keeps it`);
+      const munkas = await lap.evaluate(async () => {
+        for (;;) {
+          const b = await navigator.serviceWorker.getRegistration();
+          if (!b?.installing) return { van: Boolean(b?.active || b?.waiting) };
+          await new Promise((kesz) => { setTimeout(kesz, 50); });
+        }
+      });
+      assert.deepEqual(munkas, { van: false }, `${mi}: no worker keeps it`);
       kulon.javit();
       await ujra(lap);
       assert.equal(await k_.kiralyra(lap, 1), k_.valasza('k'), `${mi}: mended by a reload`);
