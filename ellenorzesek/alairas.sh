@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Proves: signing: the set signed by a subkey as RELEASING.md says, alike on every run, its .dsc listing the source archive's signature; gpgv, sqv, dpkg-source and uscan with BUILDING.md's watch line take it, refuse a changed byte, another key and an uncertified subkey; a tag's release job fails without a key
-# Tools: gpg gpgv gpgconf sqv cmake git dpkg-source uscan python3
-# Packages: gnupg gpg-agent gpgv sqv cmake git dpkg-dev devscripts python3
+# Tools: gpg gpgv gpgconf sqv sq cmake git dpkg-source uscan python3
+# Packages: gnupg gpg-agent gpgv sqv sq cmake git dpkg-dev devscripts python3
 # After: kiadas
 # Job: packages
 # shellcheck source=ellenorzesek/kozos/keret.sh
@@ -32,24 +32,14 @@ for kulcs in karbantarto idegen; do
 done
 alkulcs=$(cat "$tmp/karbantarto.alkulcs")
 # The maintainers' published key with the stranger's subkey put under it, which their primary
-# never certified: OpenPGP packets, each with its header (RFC 4880, 4.2).
-gpg --batch --export "$(cat "$tmp/idegen.alkulcs")!" | python3 -c '
-import sys
-b, i = sys.stdin.buffer.read(), 0
-while i < len(b):
-    c = b[i]
-    if c & 0x40:
-        tag, l = c & 0x3F, b[i + 1]
-        if l < 192: h, n = 2, l
-        elif l < 224: h, n = 3, ((l - 192) << 8) + b[i + 2] + 192
-        else: h, n = 6, int.from_bytes(b[i + 2:i + 6], "big")
-    else:
-        tag, h = (c >> 2) & 0xF, 1 + (1, 2, 4)[c & 3]
-        n = int.from_bytes(b[i + 1:i + h], "big")
-    if tag == 14: sys.stdout.buffer.write(b[i:i + h + n])
-    i += h + n' >"$tmp/idegen_alkulcs.gpg"
-cat "$tmp/karbantarto.gpg" "$tmp/idegen_alkulcs.gpg" >"$tmp/hamis.gpg"
-gpg --batch --enarmor <"$tmp/hamis.gpg" | sed 's/ARMORED FILE/PUBLIC KEY BLOCK/' >"$tmp/hamis.asc"
+# never certified: Sequoia's sq splits the stranger's export into its packets and joins the
+# subkey's to the maintainers' key, as the binary keyring that gpgv takes and armoured.
+gpg --batch --export "$(cat "$tmp/idegen.alkulcs")!" >"$tmp/idegen_export.pgp"
+mkdir "$tmp/darabok"
+sq packet split --prefix "$tmp/darabok/idegen-" "$tmp/idegen_export.pgp"
+idegen_alkulcs=$(egyetlen "$tmp/darabok/idegen-*--PublicSubkey")
+sq packet join --binary --output "$tmp/hamis.gpg" "$tmp/karbantarto.gpg" "$idegen_alkulcs"
+sq packet join --label cert --output "$tmp/hamis.asc" "$tmp/karbantarto.gpg" "$idegen_alkulcs"
 
 # The release command's signing, on a copy of the set that this run made, by the subkey.
 cp -r build/kiadas "$tmp/keszlet"

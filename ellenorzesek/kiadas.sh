@@ -91,8 +91,9 @@ kiadott_klon "$tmp/datumozott"
 echo "with CHANGELOG.md's entry dated, the packages take the release's own name, $verzio"
 # Each package the same bytes as the one that its own check built and tested.
 for csomag in "$deb_hely"/*.deb "$deb_hely"/*.dsc "$deb_hely"/*.debian.tar.xz \
-    "$deb_hely"/*.orig.tar.gz build/windows/lapertek-*.zip build/linux*/lapertek-*.tar.gz \
-    build/web/lapertek-*.zip build/forras/lapertek-*.tar.gz; do
+    "$deb_hely"/*.orig.tar.gz "build/windows/lapertek-$csomag_verzio-win64.zip" \
+    build/linux*/"lapertek-$csomag_verzio-linux-"*.tar.gz "build/web/lapertek-$csomag_verzio-web.zip" \
+    "build/forras/lapertek-$csomag_verzio.tar.gz"; do
     cmp "$csomag" "$keszlet/$(basename "$csomag")"
     echo "the release command made the bytes that its check tested: $(basename "$csomag")"
 done

@@ -53,7 +53,7 @@ test('a first visit to a file served wrong answers nothing wrong, tells it, and 
         for (;;) {
           const b = await navigator.serviceWorker.getRegistration();
           if (!b?.installing) return { van: Boolean(b?.active || b?.waiting) };
-          await new Promise((kesz) => setTimeout(kesz, 50));
+          await new Promise((kesz) => { setTimeout(kesz, 50); });
         }
       });
       assert.deepEqual(munkas, { van: false }, `${mi}: no worker keeps it`);
