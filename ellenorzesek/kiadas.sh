@@ -15,7 +15,7 @@
 # sbuild builds the set's .deb in a root of its own, which unshare maps this user's IDs into.
 alarendelt
 
-# The command that BUILDING.md and HACKING.md give, run as they give it, in a fresh clone.
+# The command that RELEASING.md gives, run as it gives it, in a fresh clone.
 lepes "sh cmake/parancs/kiadas.sh, in a fresh clone"
 # sbuild's namespace maps this user to others, which must reach its temporary files.
 deb_klonbol "$tmp/kiadas" env -u LAPERTEK_SIGNING_KEY TMPDIR="$kozos_tmp" sh cmake/parancs/kiadas.sh

@@ -38,12 +38,12 @@ case "$bejegyzes|$deb_terjesztes" in
 *"(unreleased)|UNRELEASED") echo "unreleased in both CHANGELOG.md and debian/changelog" ;;
 *"(unreleased)|"*)
     echo "CHANGELOG.md's $verzio is unreleased, but debian/changelog's $deb_verzio is for" \
-        "$deb_terjesztes; a release dates both, as HACKING.md says"
+        "$deb_terjesztes; a release dates both, as RELEASING.md says"
     exit 1
     ;;
 *"|UNRELEASED")
     echo "CHANGELOG.md dates $verzio (\"$bejegyzes\"), but debian/changelog's $deb_verzio is" \
-        "UNRELEASED; a release dates both, as HACKING.md says"
+        "UNRELEASED; a release dates both, as RELEASING.md says"
     exit 1
     ;;
 *) echo "released in both: CHANGELOG.md's \"$bejegyzes\", debian/changelog's $deb_terjesztes" ;;

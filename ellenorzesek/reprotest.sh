@@ -10,9 +10,8 @@
 # shellcheck source=ellenorzesek/kozos/kiadasi_adatok.sh
 . "$(dirname "$0")/kozos/kiadasi_adatok.sh"
 
-# Each package built twice by Debian's reprotest from a fresh clone, the second time varied in
-# every way that it knows but one that cannot run here; its first build is then compared with
-# this run's package.
+# Each package built once by Debian's reprotest from a fresh clone, varied in every way that it
+# knows but one that cannot run here, and compared with this run's package as its control build.
 echo "varied: build path, file ordering (disorderfs), home, locales, exec path, time"
 echo "(faketime), time zone, umask, number of CPUs, environment, host and domain name,"
 echo "kernel version and address space layout"

@@ -59,7 +59,7 @@ deb_klonbol() {
     naplozva "$(basename "$hol").log" ahol "$hol/lapertek" "$@"
 }
 
-# A clone in DIR of this commit made a release, as HACKING's steps make one: CHANGELOG.md's
+# A clone in DIR of this commit made a release, as RELEASING.md's steps make one: CHANGELOG.md's
 # unreleased entry dated and debian/changelog's newest entry released, in a commit of their own
 # (an empty one where the tree is released already).
 kiadott_klon() {

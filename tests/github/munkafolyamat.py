@@ -1,5 +1,5 @@
 """Reads the hosted workflows as GitHub reads them and fails where the path from a tag to a
-published release is not the one that HACKING.md describes: which job holds which permission,
+published release is not the one that RELEASING.md describes: which job holds which permission,
 which jobs the gate guards, what each publishing job waits for, how runs are grouped, how
 actions are pinned. Prints each job's permissions.
 usage: python3 tests/github/munkafolyamat.py .github/workflows/ci.yml .github/workflows/kiadas.yml"""
