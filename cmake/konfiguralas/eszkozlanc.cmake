@@ -36,9 +36,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         list(APPEND fajlok "${ut}")
     endforeach()
 endif()
-# The translator of the Hungarian manual page, and the web page's writer of its help and painter
-# of its icons.
-foreach(eszkoz IN ITEMS CMAKE_RC_COMPILER LAPERTEK_PO4A_TRANSLATE LAPERTEK_MARKDOWN LAPERTEK_RSVG)
+# The translator of the Hungarian manual page, and the web page's writer of its help, painter of
+# its icons and minifier of its scripts and styles.
+foreach(eszkoz IN ITEMS CMAKE_RC_COMPILER LAPERTEK_PO4A_TRANSLATE LAPERTEK_MARKDOWN LAPERTEK_RSVG
+        LAPERTEK_ESBUILD)
     if(${eszkoz})
         list(APPEND fajlok "${${eszkoz}}")
     endif()
