@@ -36,8 +36,11 @@ alkulcs=$(cat "$tmp/karbantarto.alkulcs")
 # subkey's to the maintainers' key, as the binary keyring that gpgv takes and armoured.
 gpg --batch --export "$(cat "$tmp/idegen.alkulcs")!" >"$tmp/idegen_export.pgp"
 mkdir "$tmp/darabok"
-sq packet split --prefix "$tmp/darabok/idegen-" "$tmp/idegen_export.pgp"
-idegen_alkulcs=$(egyetlen "$tmp/darabok/idegen-*--PublicSubkey")
+# sq 1.0 (Debian 13) names the option --output-prefix, and the files otherwise, than 0.27 (12).
+elotag=--prefix
+sq packet split --help | grep -q -- --output-prefix && elotag=--output-prefix
+sq packet split "$elotag" "$tmp/darabok/idegen-" "$tmp/idegen_export.pgp"
+idegen_alkulcs=$(egyetlen "$tmp/darabok/idegen-*Subkey*")
 sq packet join --binary --output "$tmp/hamis.gpg" "$tmp/karbantarto.gpg" "$idegen_alkulcs"
 sq packet join --label cert --output "$tmp/hamis.asc" "$tmp/karbantarto.gpg" "$idegen_alkulcs"
 
