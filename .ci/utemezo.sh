@@ -9,11 +9,11 @@
 egyszerre=${LAPERTEK_CI_EGYSZERRE:-$(($(nproc) / 3))}
 [ "$egyszerre" -ge 1 ] || egyszerre=1
 korlat=${LAPERTEK_CI_KORLAT:-1800}
-declare -A kezdetek=() idok=() pidek=()
+declare -A kezdetek=() idok=() nevek=()
 fut=0
 
 # Starts check $1 in the background, its whole output in build/ci/NAME.log; alone, it is also
-# printed as it comes.
+# printed as it comes. The job's status is the check's (pipefail holds through tee).
 indit() {
     local nev=$1
     kezdetek[$nev]=$SECONDS
@@ -21,26 +21,17 @@ indit() {
     fut=$((fut + 1))
     if [ "$egyszerre" = 1 ]; then
         printf '\n== %s\n' "${leirasok[$nev]}"
-        (
-            set +e
-            timeout -k 30 "$korlat" bash "ellenorzesek/$nev.sh" 2>&1 | tee "build/ci/$nev.log"
-            echo "${PIPESTATUS[0]}" >"$futas/$nev.statusz"
-        ) &
+        timeout -k 30 "$korlat" bash "ellenorzesek/$nev.sh" 2>&1 | tee "build/ci/$nev.log" &
     else
-        (
-            set +e
-            timeout -k 30 "$korlat" bash "ellenorzesek/$nev.sh" >"build/ci/$nev.log" 2>&1
-            echo $? >"$futas/$nev.statusz"
-        ) &
+        timeout -k 30 "$korlat" bash "ellenorzesek/$nev.sh" >"build/ci/$nev.log" 2>&1 &
     fi
-    pidek[$nev]=$!
+    nevek[$!]=$nev
 }
 
-# Judges check $1, which has ended: its status, and the test cases that CTest skipped in it.
+# Judges check $1, which has ended with status $2: that, and the test cases that CTest skipped in
+# it.
 bitti() {
-    local nev=$1 statusz teszt miert naplo sor
-    # A check whose runner was killed from outside left no status.
-    statusz=$(cat "$futas/$nev.statusz" 2>/dev/null || echo 1)
+    local nev=$1 statusz=$2 teszt miert naplo sor
     idok[$nev]=$((SECONDS - kezdetek[$nev]))
     fut=$((fut - 1))
     if [ "$egyszerre" != 1 ]; then
@@ -121,7 +112,7 @@ indithato() {
 
 # Runs every check asked for, each as soon as it can start and a place is free.
 futtat_mind() {
-    local nev varnak indult allapot
+    local nev varnak indult allapot kesz statusz
     while :; do
         varnak=0 indult=0
         for nev in "${ellenorzesek[@]}"; do
@@ -145,12 +136,8 @@ futtat_mind() {
             echo "the checks left wait for each other: their After: lines make a loop" >&2
             exit 2
         fi
-        wait -n || true
-        for nev in "${!eredmenyek[@]}"; do
-            [ "${eredmenyek[$nev]}" = fut ] || continue
-            if [ -e "$futas/$nev.statusz" ] || ! kill -0 "${pidek[$nev]}" 2>/dev/null; then
-                bitti "$nev"
-            fi
-        done
+        kesz='' statusz=0
+        wait -n -p kesz || statusz=$?
+        if [ -n "${nevek[$kesz]:-}" ]; then bitti "${nevek[$kesz]}" "$statusz"; fi
     done
 }
