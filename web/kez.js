@@ -154,7 +154,7 @@ const lapertek_kez = (() => {
     nagy.textContent = mondja;
     mutat();
     const reszek = [mondja, tipp.textContent];
-    if (pont && !varo.el) reszek.push(nagybetus(allapot()[1]));
+    if (pont && !varo.el) reszek.push(osszegzes());
     return reszek.filter(Boolean).map(mondat).join(' ');
   }
   return { kerdes, elvet, valaszol };
